@@ -1,14 +1,18 @@
 #pragma once
-// Everything in which the seven investigation windows differ, as one data table per window:
-// the frame and its controls, the chart and its series, and the steps of a build.
+// Everything in which the seven investigation windows differ, as one table per window: the
+// frame and its prompts, the five fields and what each holds, the model and its three curves,
+// the chart and its series. The frame (investigation_frame.h) reads it; every name in it is
+// checked when the window is made.
 
 #include <QColor>
 #include <array>
 #include <optional>
+#include <variant>
 #include <vector>
 
-#include "ui/form_spec.h"
+#include "chart/chart_data.h"
 #include "model/pressure.h"
+#include "ui/form_spec.h"
 
 namespace investigations {
 
@@ -25,31 +29,63 @@ inline const QColor lightYellow{255, 255, 128};
 inline const QColor lightGrey{240, 240, 240};
 }  // namespace colours
 
+// What a field holds: a quantity of the model, either shared by the three curves or one of the
+// three values of the quantity under study.
+struct Parameter {
+    enum class Quantity { SystolicPressure, Resistance, Elasticity, Inflow };
+    Quantity quantity;
+    int value = 0;  // 1, 2, 3: the value of that curve; 0: shared by the three curves
+    bool operator==(const Parameter&) const = default;
+};
+
+namespace parameters {
+using Q = Parameter::Quantity;
+inline constexpr Parameter P0{Q::SystolicPressure};  // mm Hg
+inline constexpr Parameter X{Q::Resistance};         // mm Hg·s/ml
+inline constexpr Parameter C{Q::Elasticity};         // ml/mm Hg
+inline constexpr Parameter Qmax{Q::Inflow};          // ml/s
+inline constexpr Parameter X1{Q::Resistance, 1}, X2{Q::Resistance, 2}, X3{Q::Resistance, 3};
+inline constexpr Parameter C1{Q::Elasticity, 1}, C2{Q::Elasticity, 2}, C3{Q::Elasticity, 3};
+inline constexpr Parameter Qmax1{Q::Inflow, 1}, Qmax2{Q::Inflow, 2}, Qmax3{Q::Inflow, 3};
+}  // namespace parameters
+
+// An input field: its control, what it holds and where it stands. A build reads the fields in
+// the order of the table; the value read is multiplied by `factor` (a peak inflow is typed in
+// tens of ml/s).
+struct FieldSpec {
+    const char* name;  // "Edit1" ... "Edit5"
+    Parameter holds;
+    double factor = 1;
+    QRect geometry;
+    int tabOrder = -1;
+};
+
+// The models of the three kinds of window.
+struct DiastolicDecay {};
+struct SystolicEjection {
+    model::HandOut handOut;
+};
+struct CardiacCycle {
+    const model::CardiacCycleTiming* timing;
+};
+using ModelRun = std::variant<DiastolicDecay, SystolicEjection, CardiacCycle>;
+
+// One of the three curves: the value under study that makes it, the colour of its points, the
+// series that receive its pieces (four in a cardiac cycle) and the legend row that names it,
+// when that is not the row of its first series.
+struct CurveSpec {
+    Parameter value;
+    QColor colour;
+    std::vector<const char*> series;
+    const char* legendRow = nullptr;
+};
+
 struct SeriesSpec {
     const char* name;   // "Series1"
-    const char* title;  // legend text, UTF-8; " " leaves the legend row blank
+    const char* title;  // legend text; " " leaves the legend row blank
     QColor colour;      // legend sample only; curves are drawn in their points' colours
     bool lineVisible = true;
     bool shade3D = true;
-};
-
-struct FixedAxisRange {
-    double minimum;
-    double maximum;
-    double increment;
-};
-
-struct ChartSpec {
-    std::vector<const char*> title;  // lines, UTF-8; an empty line still takes its height
-    const char* bottomAxisTitle;
-    const char* leftAxisTitle;
-    std::optional<ui::FontSpec> axisTitleFont;  // none: the chart's default
-    bool view3D = false;
-    std::optional<FixedAxisRange> bottomAxis;  // none: automatic
-    std::optional<QColor> leftWall;            // none: the chart's default
-    std::optional<QColor> background;          // none: the chart's default
-    std::optional<QColor> leftAxisGrid;        // none: the chart's default
-    bool animatedZoom = false;
 };
 
 // The two fixed points that keep the pressure axis at least 50..130 mm Hg.
@@ -57,51 +93,22 @@ struct AnchorSpec {
     const char* upperSeries;  // receives (time, 130)
     const char* lowerSeries;  // receives (time, 50)
     double time;
-};
-
-// One field read by a build: its number (Edit1 = 1) and the factor applied to the value read
-// (10 for a typed inflow, which gives Qmax in ml/s).
-struct FieldRead {
-    int field;
-    double factor = 1;
-};
-
-enum class Model { Diastole, Systole, CardiacCycle };
-
-// When the systole windows add a time point's values: right after each curve's value, or after
-// all three values of the time point are computed.
-enum class AddOrder { AfterEachCurve, AfterAllCurves };
-
-// Where a curve's parameters come from (field numbers, 0 for none) and where its points go.
-struct CurveSpec {
-    int resistanceField;  // X
-    int elasticityField;  // C
-    int inflowField;      // Qmax (systole and cardiac cycle)
-    QColor pointColour;
-    const char* series;  // the curve series (diastole and systole windows)
-};
-
-// Step 4 of a build: the model, the parameters of its three curves, and the series of each
-// piece of a cardiac-cycle curve.
-struct ComputeSpec {
-    Model model;
-    std::array<CurveSpec, 3> curves;
-    int systolicPressureField = 0;  // P0 (diastole)
-    AddOrder addOrder = AddOrder::AfterAllCurves;
-    const model::CardiacCycleTiming* timing = nullptr;           // cardiac cycle
-    std::array<std::array<const char*, 3>, 4> pieceSeries = {};  // [piece - 1][curve - 1]
+    bool clearedByBuild = false;  // otherwise the points of earlier builds stay
 };
 
 struct InvestigationSpec {
     ui::FormSpec form;
-    ui::ControlTable controls;  // includes the chart, a Custom row named "Chart1"
-    bool keyFilter;             // on Edit1..Edit5
-    ChartSpec chart;
-    std::vector<SeriesSpec> series;          // in chart order
-    std::vector<const char*> clearedSeries;  // step 1
-    std::optional<AnchorSpec> anchors;       // step 2
-    std::array<FieldRead, 5> readOrder;      // step 3
-    ComputeSpec compute;                     // step 4
+    ui::ControlTable prompts;  // the labels
+    std::array<FieldSpec, 5> fields;
+    ui::FontSpec fieldFont;
+    bool keyFilter;  // on every field
+    ui::ControlSpec button;
+    ui::ControlSpec chartControl;  // the chart's place
+    ModelRun model;
+    std::array<CurveSpec, 3> curves;
+    chart::ChartSettings chart;
+    std::vector<SeriesSpec> series;  // in chart order
+    std::optional<AnchorSpec> anchors;
 };
 
 }  // namespace investigations
