@@ -67,6 +67,16 @@ struct Axis {
     QColor gridColor{128, 128, 128};
 };
 
+// What the chart's readings call the quantities on its axes: the readout's time row, the line
+// above the values table and that table's columns. Whoever makes the chart declares them, whole
+// and in the language shown (a quantity's name inflects, so the chart puts no phrase together);
+// the chart names no quantity and no unit of its own and shows bare numbers where none is given.
+struct Readings {
+    QString time;         // the readout's first row, %1 the time read: "t = %1 s"
+    QString span;         // the span of time the values cover, %1 and %2 its ends
+    QStringList columns;  // after the curve's: maximum, its time, minimum, its time, range, mean
+};
+
 struct ChartSettings {
     QStringList title;  // lines drawn centred above the plot; an empty line still takes a line
     QFont titleFont = chartFont();
@@ -78,13 +88,14 @@ struct ChartSettings {
     Axis bottomAxis;
     Axis leftAxis;
     bool animatedZoom = false;
+    Readings readings;
 
     // The background drawn: the chart's own colour, else the desktop's button face.
     QColor backgroundColour() const;
 };
 
-// What a student calls a curve: drawn in one colour by one or more series (the pieces of a
-// cardiac-cycle curve), and named by the legend row that stands beside that colour, which need
+// What a student calls a curve: drawn in one colour by one or more series (its pieces, one per
+// stretch of time), and named by the legend row that stands beside that colour, which need
 // not be a row of its own pieces. A series of no curve is a helper, such as the white series
 // whose single points hold the axis range.
 struct CurveDefinition {

@@ -8,12 +8,12 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 #include "chart/chart_host.h"
 #include "chart/chart_render.h"
 #include "chart/chart_texts.h"
-#include "chart/chart_widget.h"
 #include "chart/curve_export.h"
 #include "chart/curve_values.h"
 #include "chart/curve_values_window.h"
@@ -41,14 +41,14 @@ QString withExtension(const QString& path, const QString& extension) {
 
 }  // namespace
 
-ChartMenu::ChartMenu(ChartWidget& chart) : ChartTool(chart) {}
+ChartMenu::ChartMenu(ToolHost& chart, ChartHost* host) : ChartTool(chart), host_(host) {}
 
 void ChartMenu::popup(QPoint at) {
     if (menu_) menu_->deleteLater();
-    menu_ = new QMenu(&chart());
+    menu_ = new QMenu(&chart().widget());
     menu_->setObjectName(QStringLiteral("ChartMenu"));
     menu_->setAttribute(Qt::WA_DeleteOnClose);
-    const bool hosted = chart().host() != nullptr;
+    const bool hosted = host_ != nullptr;
     const std::vector<CurvePoints>& curves = chart().curves();
     const bool data = std::any_of(curves.begin(), curves.end(),
                                   [](const CurvePoints& curve) { return !curve.points.empty(); });
@@ -66,20 +66,21 @@ void ChartMenu::popup(QPoint at) {
     const auto showValues = [this] { showCurveValues(); };
     entry(kCurveValues, this, showValues, data);
     entry(kPrint, this, &ChartMenu::print, hosted);
-    if (chart().isZoomed()) {
+    if (chart().viewState() != ViewState{}) {
         menu_->addSeparator();
-        entry(kUndoZoom, &chart(), &ChartWidget::undoZoom, true);
+        entry(
+            kUndoZoom, this, [this] { chart().setViewState({}); }, true);
     }
-    menu_->popup(chart().mapToGlobal(at));
+    menu_->popup(chart().widget().mapToGlobal(at));
 }
 
 void ChartMenu::copyPicture() {
     QGuiApplication::clipboard()->setImage(
-        chartImage(chart().data(), chart().viewState(), chart().size(), kPictureScale));
+        chartImage(chart().data(), chart().viewState(), chart().widget().size(), kPictureScale));
 }
 
 void ChartMenu::savePicture() {
-    ChartHost* const host = chart().host();
+    ChartHost* const host = host_;
     if (!host) return;
     const QString png = chartText(kPngFilter);
     const QString svgType = chartText(kSvgFilter);
@@ -93,16 +94,16 @@ void ChartMenu::savePicture() {
     const QString path = withExtension(chosen, svg ? QStringLiteral("svg") : QStringLiteral("png"));
     if (!mayWrite(path)) return;
     if (svg) {
-        write(path, chartSvg(chart().data(), chart().viewState(), chart().size(),
-                             chart().accessibleName()));
+        write(path, chartSvg(chart().data(), chart().viewState(), chart().widget().size(),
+                             chart().widget().accessibleName()));
         return;
     }
-    write(path,
-          pngBytes(chartImage(chart().data(), chart().viewState(), chart().size(), kPictureScale)));
+    write(path, pngBytes(chartImage(chart().data(), chart().viewState(), chart().widget().size(),
+                                    kPictureScale)));
 }
 
 void ChartMenu::saveData() {
-    ChartHost* const host = chart().host();
+    ChartHost* const host = host_;
     if (!host) return;
     const QString csv = chartText(kCsvFilter);
     QString filter = csv;
@@ -111,17 +112,12 @@ void ChartMenu::saveData() {
     if (chosen.isEmpty()) return;
     const QString path = withExtension(chosen, QStringLiteral("csv"));
     if (!mayWrite(path)) return;
+    // Headed by the axes' titles, which say what they measure.
     const ChartSettings& settings = chart().data().settings();
-    const auto orDefault = [](const QString& title, const char* otherwise) {
-        return title.trimmed().isEmpty() ? chartText(otherwise) : title;
-    };
-    write(path,
-          curvesCsv(chart().curves(),
-                    {chartText(QT_TRANSLATE_NOOP("Chart", "Кривая")),
-                     orDefault(settings.bottomAxis.title, QT_TRANSLATE_NOOP("Chart", "время (с)")),
-                     orDefault(settings.leftAxis.title,
-                               QT_TRANSLATE_NOOP("Chart", "давление (мм.рт.ст)"))},
-                    QLocale()));
+    write(path, curvesCsv(chart().curves(),
+                          {chartText(QT_TRANSLATE_NOOP("Chart", "Кривая")),
+                           settings.bottomAxis.title, settings.leftAxis.title},
+                          QLocale()));
 }
 
 void ChartMenu::showShownValues() {
@@ -132,29 +128,30 @@ void ChartMenu::showShownValues() {
     std::vector<CurvePoints> curves = chart().curves();
     for (CurvePoints& curve : curves)
         curve.points = pointsWithin(curve.points, shown.minimum, shown.maximum);
+    const Readings& readings = chart().data().settings().readings;
+    const QString span = readings.span.isEmpty() ? QStringLiteral("%1 – %2") : readings.span;
     values_->setCurves(curves,
-                       chartText(QT_TRANSLATE_NOOP("Chart", "На отрезке времени от %1 до %2 с"))
-                           .arg(readoutNumber(shown.minimum, g.bottomTexts),
-                                readoutNumber(shown.maximum, g.bottomTexts)));
+                       span.arg(readoutNumber(shown.minimum, g.bottomTexts),
+                                readoutNumber(shown.maximum, g.bottomTexts)),
+                       readings);
 }
 
 CurveValuesWindow& ChartMenu::showCurveValues() {
     const bool first = !values_;
     if (first) {
-        values_ = new CurveValuesWindow(&chart());
+        values_ = new CurveValuesWindow(&chart().widget());
         // Named after its window's heading, and closed when that window is.
-        const QStringList header =
-            chart().host() ? chart().host()->documentHeader() : QStringList();
+        const QStringList header = host_ ? host_->documentHeader() : QStringList();
         if (!header.isEmpty())
             values_->setWindowTitle(values_->windowTitle() + QStringLiteral(" — ") +
                                     header.first());
-        chart().window()->installEventFilter(this);
+        chart().widget().window()->installEventFilter(this);
     }
     showShownValues();
     if (first) {
         // Over the chart's upper left corner, where it hides no prompt or field; on the screen.
-        const QRect screen = chart().screen()->availableGeometry();
-        QPoint at = chart().mapToGlobal(QPoint(24, 24));
+        const QRect screen = chart().widget().screen()->availableGeometry();
+        QPoint at = chart().widget().mapToGlobal(QPoint(24, 24));
         at.setX(std::clamp(at.x(), screen.left(),
                            std::max(screen.left(), screen.right() - values_->width())));
         at.setY(std::clamp(at.y(), screen.top(),
@@ -174,34 +171,33 @@ void ChartMenu::chartChanged() {
 
 bool ChartMenu::eventFilter(QObject* watched, QEvent* event) {
     // Closed (hidden by the program), not minimized (hidden by the desktop).
-    if (watched == chart().window() && watched != &chart() && event->type() == QEvent::Hide &&
-        !event->spontaneous() && values_)
+    if (watched == chart().widget().window() && !fromChart(watched) &&
+        event->type() == QEvent::Hide && !event->spontaneous() && values_)
         values_->close();
     return ChartTool::eventFilter(watched, event);
 }
 
 void ChartMenu::print() {
-    ChartHost* const host = chart().host();
+    ChartHost* const host = host_;
     if (!host) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(chartText(kFileName));
     if (!host->choosePrinter(printer)) return;
     printChart(printer, host->documentHeader(), chart().data(), chart().viewState(),
-               chart().size());
+               chart().widget().size());
 }
 
 bool ChartMenu::mayWrite(const QString& path) {
-    return !QFileInfo(path).isFile() || chart().host()->confirmOverwrite(path);
+    return !QFileInfo(path).isFile() || host_->confirmOverwrite(path);
 }
 
 bool ChartMenu::write(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     const bool written =
         file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written && chart().host()) {
-        chart().host()->showError(
-            chartText(QT_TRANSLATE_NOOP("Chart", "Не удалось сохранить файл\n%1\n%2"))
-                .arg(QDir::toNativeSeparators(path), file.errorString()));
+    if (!written && host_) {
+        host_->showError(chartText(QT_TRANSLATE_NOOP("Chart", "Не удалось сохранить файл\n%1\n%2"))
+                             .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
     return written;
 }

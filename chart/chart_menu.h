@@ -13,10 +13,13 @@
 
 namespace chart {
 
+class ChartHost;
+
 class ChartMenu : public ChartTool {
     Q_OBJECT
   public:
-    explicit ChartMenu(ChartWidget& chart);
+    // Without a host the menu offers only what needs no dialog.
+    ChartMenu(ToolHost& chart, ChartHost* host);
 
     // The texts of the menu's entries, in Russian; shown through chartText().
     static constexpr const char* kCopyPicture =
@@ -56,6 +59,7 @@ class ChartMenu : public ChartTool {
     // Writes the file whole or not at all; an error box names the file and the reason.
     bool write(const QString& path, const QByteArray& bytes);
 
+    ChartHost* host_;
     QPointer<QMenu> menu_;
     QPointer<CurveValuesWindow> values_;
 };

@@ -11,7 +11,7 @@
 
 #include "chart/chart_metrics.h"
 #include "chart/chart_view.h"
-#include "chart/segment_clip.h"
+#include "chart/visible_segments.h"
 
 namespace chart {
 
@@ -173,14 +173,6 @@ void drawAxes(QPainter& painter, const ChartGeometry& g, const ChartSettings& se
     }
 }
 
-QPointF mapPoint(const ChartGeometry& g, const ChartPoint& point) {
-    return pixelAt(g, {point.x, point.y});
-}
-
-bool samePixel(QPointF a, QPointF b) {
-    return std::round(a.x()) == std::round(b.x()) && std::round(a.y()) == std::round(b.y());
-}
-
 QRectF plotBox(const ChartGeometry& g) {
     return QRectF(QPointF(g.plot.left(), g.plot.top()), QPointF(g.plot.right(), g.plot.bottom()));
 }
@@ -191,26 +183,18 @@ QRectF plotBox(const ChartGeometry& g) {
 template <class Segment>
 void forEachSegment2D(const ChartGeometry& g, const LineSeries& series, bool exact,
                       Segment&& segment) {
-    const auto& points = series.points();
-    if (!series.lineVisible() || points.size() < 2) {
+    if (!series.lineVisible()) {
         return;
     }
-    const QRectF box = plotBox(g);
-    QPointF previous = mapPoint(g, points.front());
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const QPointF current = mapPoint(g, points[i]);
-        if (!samePixel(previous, current)) {
-            if (const auto part = clipSegment(previous, current, box)) {
-                if (exact) {
-                    segment(part->first, part->second, points[i].color);
-                } else {
-                    segment(QPointF(rounded(part->first)), QPointF(rounded(part->second)),
-                            points[i].color);
-                }
-            }
+    const auto& points = series.points();
+    walkVisibleSegments(g, points, 0, plotBox(g), [&](QPointF from, QPointF to, std::size_t end) {
+        if (exact) {
+            segment(from, to, points[end].color);
+        } else {
+            segment(QPointF(rounded(from)), QPointF(rounded(to)), points[end].color);
         }
-        previous = current;
-    }
+        return true;
+    });
 }
 
 // One pixel wide segments, each in the colour of the point where it ends.
@@ -288,27 +272,19 @@ void drawSeries3D(QPainter& painter, const ChartGeometry& g, const LineSeries& s
     const DepthSlice slice = seriesSlice(g, index, count);
     const QPointF toFront(slice.front, -slice.front);
     const QPointF toBack(slice.back, -slice.back);
-    const QRectF box = plotBox(g);
     painter.setPen(series.lineVisible() ? QPen(Qt::black, 1) : QPen(Qt::NoPen));
-    QPointF previous = mapPoint(g, points.front());
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const QPointF current = mapPoint(g, points[i]);
-        if (!samePixel(previous, current)) {
-            if (const auto part = clipSegment(previous, current, box)) {
-                const auto& [a, b] = *part;
-                QColor fill = points[i].color;
-                // A rising ribbon shows its underside: darker where shading is on.
-                if (series.shade3D() && std::round(b.y()) < std::round(a.y())) {
-                    fill = fill.darker(150);
-                }
-                painter.setBrush(fill);
-                const QPoint quad[4] = {rounded(a + toFront), rounded(b + toFront),
-                                        rounded(b + toBack), rounded(a + toBack)};
-                painter.drawPolygon(quad, 4);
-            }
+    walkVisibleSegments(g, points, 0, plotBox(g), [&](QPointF a, QPointF b, std::size_t end) {
+        QColor fill = points[end].color;
+        // A rising ribbon shows its underside: darker where shading is on.
+        if (series.shade3D() && std::round(b.y()) < std::round(a.y())) {
+            fill = fill.darker(150);
         }
-        previous = current;
-    }
+        painter.setBrush(fill);
+        const QPoint quad[4] = {rounded(a + toFront), rounded(b + toFront), rounded(b + toBack),
+                                rounded(a + toBack)};
+        painter.drawPolygon(quad, 4);
+        return true;
+    });
     painter.setBrush(Qt::NoBrush);
 }
 

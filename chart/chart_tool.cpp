@@ -1,12 +1,12 @@
 #include "chart/chart_tool.h"
 
-#include "chart/chart_widget.h"
+#include <QWidget>
 
 namespace chart {
 
-ChartTool::ChartTool(ChartWidget& chart) : QObject(&chart), chart_(chart) {
-    chart.installEventFilter(this);
-}
+ChartTool::ChartTool(ToolHost& chart) : chart_(chart) { chart.widget().installEventFilter(this); }
+
+bool ChartTool::fromChart(const QObject* watched) const { return watched == &chart_.widget(); }
 
 void ChartTool::paintOverlay(QPainter&) const {}
 

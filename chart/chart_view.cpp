@@ -4,15 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "chart/segment_clip.h"
+#include "chart/visible_segments.h"
 
 namespace chart {
 
 namespace {
-
-bool samePixel(QPointF a, QPointF b) {
-    return std::round(a.x()) == std::round(b.x()) && std::round(a.y()) == std::round(b.y());
-}
 
 AxisRange ordered(double a, double b) { return {std::min(a, b), std::max(a, b)}; }
 
@@ -46,20 +42,16 @@ double planeUnder(const ChartGeometry& g, const ChartData& data, const QRectF& r
     double farthest = -std::numeric_limits<double>::infinity();
     // From the front, where a curve covers those behind it.
     for (int i = count - 1; i >= 0; --i) {
-        const auto& points = list[i]->points();
         const DepthSlice slice = seriesSlice(g, i, count);
         const double plane = slice.middle();
-        bool drawn = false;
-        for (std::size_t k = 1; k < points.size(); ++k) {
-            const QPointF a = pixelAt(g, {points[k - 1].x, points[k - 1].y}, plane);
-            const QPointF b = pixelAt(g, {points[k].x, points[k].y}, plane);
-            if (samePixel(a, b)) {
-                continue;  // drawn as nothing
-            }
-            drawn = true;
-            if (clipSegment(a, b, rect)) {
-                return plane;
-            }
+        bool inside = false;
+        const bool drawn =
+            walkVisibleSegments(g, list[i]->points(), plane, rect, [&](QPointF, QPointF, auto) {
+                inside = true;
+                return false;
+            });
+        if (inside) {
+            return plane;
         }
         if (drawn) {
             nearest = std::min(nearest, slice.front);

@@ -3,40 +3,31 @@
 #include <QContextMenuEvent>
 #include <QPainter>
 
-#include "chart/chart_menu.h"
 #include "chart/chart_painter.h"
 #include "chart/chart_texts.h"
-#include "chart/readout.h"
-#include "chart/scroll_tool.h"
-#include "chart/zoom_tool.h"
 
 namespace chart {
 
-ChartWidget::ChartWidget(QWidget* parent)
-    : QWidget(parent),
-      zoom_(new ZoomTool(*this)),
-      scroll_(new ScrollTool(*this)),
-      readout_(new Readout(*this)),
-      menu_(new ChartMenu(*this)),
-      tools_{zoom_, scroll_, readout_, menu_} {
+ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Every change only marks the chart dirty; Qt paints once when the handler has returned.
     data_.setChangedCallback([this] { invalidate(); });
 }
 
-ChartWidget::~ChartWidget() = default;
+// The tools go first, while the widget they watch is whole.
+ChartWidget::~ChartWidget() { tools_.clear(); }
 
 void ChartWidget::viewAnimationChanged(bool running) {
-    for (ChartTool* const tool : tools_) tool->viewAnimationChanged(running);
+    for (const auto& tool : tools_) tool->viewAnimationChanged(running);
 }
 
 void ChartWidget::dragStarted() {
-    for (ChartTool* const tool : tools_) tool->dragStarted();
+    for (const auto& tool : tools_) tool->dragStarted();
 }
 
 void ChartWidget::menuRequested(QPoint at) {
-    for (ChartTool* const tool : tools_) tool->menuRequested(at);
+    for (const auto& tool : tools_) tool->menuRequested(at);
 }
 
 void ChartWidget::setViewState(const ViewState& view) {
@@ -69,7 +60,7 @@ void ChartWidget::invalidate() {
             this,
             [this] {
                 toolsPending_ = false;
-                for (ChartTool* const tool : tools_) tool->chartChanged();
+                for (const auto& tool : tools_) tool->chartChanged();
             },
             Qt::QueuedConnection);
     }
@@ -105,11 +96,12 @@ void ChartWidget::paintEvent(QPaintEvent* event) {
         painter.drawImage(dirty, picture_,
                           QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
     }
-    for (const ChartTool* const tool : tools_) tool->paintOverlay(painter);
+    for (const auto& tool : tools_) tool->paintOverlay(painter);
 }
 
 void ChartWidget::contextMenuEvent(QContextMenuEvent* event) {
-    // The mouse's right click is the scroll tool's; the menu key opens the menu at the plot.
+    // The mouse's right click is a tool's (a drag scrolls); the menu key asks for the menu at
+    // the plot.
     event->accept();
     if (event->reason() != QContextMenuEvent::Mouse) menuRequested(layout().plot.center());
 }

@@ -1,73 +1,71 @@
 #pragma once
 // The chart as a widget. It keeps the chart's data, the view (zoom and scroll) and the layout
 // made from them, and draws that layout; repaint requests are coalesced, so a build that adds
-// hundreds of points is drawn once. What the user does with the mouse is done by small tools
-// attached to it (chart_tool.h): zoom (left drag towards the lower right; any other left drag
-// undoes it), scroll (right drag), the readout under the pointer, and the menu of a right click.
+// hundreds of points is drawn once. What the user does with it is done by the tools attached to
+// it (chart_tool.h; the program's usual set in standard_tools.h), which it knows only as tools.
 
 #include <QImage>
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "chart/axis_scale.h"
 #include "chart/chart_data.h"
 #include "chart/chart_layout.h"
+#include "chart/chart_tool.h"
 
 namespace chart {
 
-class ChartHost;
-class ChartMenu;
-class ChartTool;
-class Readout;
-class ScrollTool;
-class ZoomTool;
-
-class ChartWidget : public QWidget {
+class ChartWidget : public QWidget, public ToolHost {
     Q_OBJECT
   public:
     explicit ChartWidget(QWidget* parent = nullptr);
     ~ChartWidget() override;
 
+    QWidget& widget() override { return *this; }
     ChartData& data() { return data_; }
-    const ChartData& data() const { return data_; }
+    const ChartData& data() const override { return data_; }
 
-    // Axis ranges forced by zoom or scroll; empty when the axes are as configured.
-    const ViewState& viewState() const { return view_; }
-    void setViewState(const ViewState& view);
+    const ViewState& viewState() const override { return view_; }
+    void setViewState(const ViewState& view) override;
     bool isZoomed() const { return view_.bottom.has_value() || view_.left.has_value(); }
     // Back to the axes as configured (automatic or fixed).
     void undoZoom() { setViewState({}); }
 
     // The layout at the widget's size and view: made once per change of data, size or view.
-    const ChartGeometry& layout() const;
+    const ChartGeometry& layout() const override;
     // The curves with their points in time order, kept until the data change.
-    const std::vector<CurvePoints>& curves() const;
-
-    // The window's dialogs and boxes, for the menu; without a host the menu offers only what
-    // needs none.
-    void setHost(ChartHost* host) { host_ = host; }
-    ChartHost* host() const { return host_; }
+    const std::vector<CurvePoints>& curves() const override;
 
     // The chart's name for screen readers is its title, its description lists the curves; call
     // once the chart is set up.
     void describe();
 
-    ZoomTool& zoomTool() const { return *zoom_; }
-    ScrollTool& scrollTool() const { return *scroll_; }
-    Readout& readout() const { return *readout_; }
-    ChartMenu& menu() const { return *menu_; }
+    // Makes a tool for this chart and keeps it as long as the chart lives; tools draw and hear
+    // of changes in the order they were attached.
+    template <typename Tool, typename... Args>
+    Tool& attach(Args&&... args) {
+        auto tool =
+            std::make_unique<Tool>(static_cast<ToolHost&>(*this), std::forward<Args>(args)...);
+        Tool& attached = *tool;
+        tools_.push_back(std::move(tool));
+        return attached;
+    }
+    // The first attached tool of this kind, or nullptr.
+    template <typename Tool>
+    Tool* tool() const {
+        for (const auto& attached : tools_) {
+            if (auto* const found = qobject_cast<Tool*>(attached.get())) return found;
+        }
+        return nullptr;
+    }
 
-    // What a tool starts or wants, passed on to every tool (chart_tool.h).
-    void viewAnimationChanged(bool running);
-    void dragStarted();
-    void menuRequested(QPoint at);
-
-    // Steps of an animated zoom: intermediate pictures, then the final one.
-    static constexpr int kZoomSteps = 8;
-    // A drag must be longer than this both ways to zoom or undo.
-    static constexpr int kMinimumDrag = 16;
+    // What a tool starts or wants, passed on to every tool.
+    void viewAnimationChanged(bool running) override;
+    void dragStarted() override;
+    void menuRequested(QPoint at) override;
 
   signals:
     void viewChanged();
@@ -83,7 +81,6 @@ class ChartWidget : public QWidget {
 
     ChartData data_;
     ViewState view_;
-    ChartHost* host_ = nullptr;
 
     mutable std::optional<ChartGeometry> layout_;
     mutable std::optional<std::vector<CurvePoints>> curves_;
@@ -92,11 +89,7 @@ class ChartWidget : public QWidget {
     mutable bool pictureValid_ = false;
     bool toolsPending_ = false;
 
-    ZoomTool* zoom_;
-    ScrollTool* scroll_;
-    Readout* readout_;
-    ChartMenu* menu_;
-    std::vector<ChartTool*> tools_;
+    std::vector<std::unique_ptr<ChartTool>> tools_;
 };
 
 }  // namespace chart

@@ -63,15 +63,12 @@ QByteArray curvesCsv(const std::vector<CurvePoints>& curves, const QStringList& 
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-ValuesTable valuesTable(const std::vector<CurvePoints>& curves, const QLocale& locale) {
+ValuesTable valuesTable(const std::vector<CurvePoints>& curves, const Readings& readings,
+                        const QLocale& locale) {
+    constexpr int kValueColumns = 6;
     ValuesTable table;
-    table.header = {chartText(QT_TRANSLATE_NOOP("Chart", "Кривая")),
-                    chartText(QT_TRANSLATE_NOOP("Chart", "Максимум, мм рт. ст.")),
-                    chartText(QT_TRANSLATE_NOOP("Chart", "Время максимума, с")),
-                    chartText(QT_TRANSLATE_NOOP("Chart", "Минимум, мм рт. ст.")),
-                    chartText(QT_TRANSLATE_NOOP("Chart", "Время минимума, с")),
-                    chartText(QT_TRANSLATE_NOOP("Chart", "Максимум − минимум, мм рт. ст.")),
-                    chartText(QT_TRANSLATE_NOOP("Chart", "Среднее по времени, мм рт. ст."))};
+    table.header = {chartText(QT_TRANSLATE_NOOP("Chart", "Кривая"))};
+    for (int c = 0; c < kValueColumns; ++c) table.header << readings.columns.value(c);
     for (const CurvePoints& curve : curves) {
         const auto s = statisticsOf(curve.points);
         if (!s) {

@@ -17,17 +17,19 @@ namespace chart {
 // ("0,5500000000000003", "1e+290").
 QString exactNumber(double value, QChar decimalPoint);
 
-// One row per point (curve title, time, pressure) after a header row of `headers`; UTF-8 with
+// One row per point (curve title, time, value) after a header row of `headers`; UTF-8 with
 // a byte-order mark. Under a decimal comma the fields are separated by ";", otherwise by ",".
 QByteArray curvesCsv(const std::vector<CurvePoints>& curves, const QStringList& headers,
                      const QLocale& locale);
 
-// Per curve: title, maximum and its time, minimum and its time, range, time-weighted mean.
+// Per curve: title, maximum and its time, minimum and its time, range, time-weighted mean;
+// the columns after the curve's are headed as `readings` name them.
 struct ValuesTable {
     QStringList header;
     std::vector<QStringList> rows;
 };
-ValuesTable valuesTable(const std::vector<CurvePoints>& curves, const QLocale& locale);
+ValuesTable valuesTable(const std::vector<CurvePoints>& curves, const Readings& readings,
+                        const QLocale& locale);
 
 // Header row and rows, cells separated by tabs, rows ended by a line break.
 QString tabSeparated(const ValuesTable& table);

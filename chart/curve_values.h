@@ -1,5 +1,5 @@
 #pragma once
-// What a student reads off a curve: its pressure at a time, and its peak, lowest point, range
+// What a student reads off a curve: its value at a time, and its peak, lowest point, range
 // and mean. Plain arithmetic over a curve's points in time order (ChartData::curves()).
 
 #include <optional>

@@ -41,9 +41,10 @@ CurveValuesWindow::CurveValuesWindow(QWidget* owner)
 
 QString CurveValuesWindow::span() const { return span_->text(); }
 
-void CurveValuesWindow::setCurves(const std::vector<CurvePoints>& curves, const QString& span) {
+void CurveValuesWindow::setCurves(const std::vector<CurvePoints>& curves, const QString& span,
+                                  const Readings& readings) {
     span_->setText(span);
-    table_ = valuesTable(curves, QLocale());
+    table_ = valuesTable(curves, readings, QLocale());
     view_->clear();
     view_->setColumnCount(static_cast<int>(table_.header.size()));
     view_->setRowCount(static_cast<int>(table_.rows.size()));

@@ -18,9 +18,10 @@ class CurveValuesWindow : public QWidget {
     // A window of its own that stays above `owner`'s window and closes with it.
     explicit CurveValuesWindow(QWidget* owner);
 
-    // Shows the values of these curves, in their colours, under a line that says which span of
-    // time they cover.
-    void setCurves(const std::vector<CurvePoints>& curves, const QString& span);
+    // Shows the values of these curves, in their colours, in columns headed as `readings` name
+    // them, under a line that says which span of time they cover.
+    void setCurves(const std::vector<CurvePoints>& curves, const QString& span,
+                   const Readings& readings);
     QString span() const;
     const ValuesTable& table() const { return table_; }
 

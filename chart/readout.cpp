@@ -4,14 +4,13 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 
-#include "chart/chart_texts.h"
 #include "chart/chart_view.h"
-#include "chart/chart_widget.h"
 #include "chart/curve_values.h"
 
 namespace chart {
@@ -53,27 +52,25 @@ QString readoutNumber(double value, const std::vector<QString>& labels, const QL
 }
 
 std::vector<ReadoutRow> readoutRows(const std::vector<CurvePoints>& curves, double t,
-                                    const std::vector<QString>& timeLabels,
-                                    const std::vector<QString>& pressureLabels,
+                                    const QString& timeRow, const std::vector<QString>& timeLabels,
+                                    const std::vector<QString>& valueLabels,
                                     const QLocale& locale) {
-    std::vector<ReadoutRow> rows{{chartText(QT_TRANSLATE_NOOP("Chart", "t = %1 с"))
-                                      .arg(readoutNumber(t, timeLabels, locale)),
-                                  Qt::black}};
+    const QString time = readoutNumber(t, timeLabels, locale);
+    std::vector<ReadoutRow> rows{{timeRow.isEmpty() ? time : timeRow.arg(time), Qt::black}};
     for (const CurvePoints& curve : curves) {
         if (const auto value = curveValueAt(curve.points, t)) {
-            rows.push_back(
-                {QStringLiteral("%1: %2").arg(curve.title.trimmed(),
-                                              readoutNumber(*value, pressureLabels, locale)),
-                 curve.colour});
+            rows.push_back({QStringLiteral("%1: %2").arg(
+                                curve.title.trimmed(), readoutNumber(*value, valueLabels, locale)),
+                            curve.colour});
         }
     }
     return rows;
 }
 
-Readout::Readout(ChartWidget& chart) : ChartTool(chart) { chart.setMouseTracking(true); }
+Readout::Readout(ToolHost& chart) : ChartTool(chart) { chart.widget().setMouseTracking(true); }
 
 bool Readout::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &chart()) return false;
+    if (!fromChart(watched)) return false;
     switch (event->type()) {
         case QEvent::MouseMove: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -112,7 +109,7 @@ QRect Readout::area() const {
 void Readout::hide() {
     if (!shown_) return;
     shown_ = false;
-    chart().update(area());
+    chart().widget().update(area());
 }
 
 namespace {
@@ -182,21 +179,22 @@ void Readout::showAt(QPoint pointer) {
     const QRect before = shown_ ? area() : QRect();
     pointer_ = pointer;
     const double t = read.x();
-    rows_ = readoutRows(chart().curves(), t, g.bottomTexts, g.leftTexts);
+    rows_ = readoutRows(chart().curves(), t, chart().data().settings().readings.time, g.bottomTexts,
+                        g.leftTexts);
 
     const QFontMetrics fm(readoutFont());
     int width = 0;
     for (const ReadoutRow& row : rows_) width = std::max(width, fm.horizontalAdvance(row.text));
     width += 2 * kPadding + kSample + kPadding;
     const int height = static_cast<int>(rows_.size()) * fm.height() + 2 * kPadding;
-    const AxisRange pressure = g.leftMap.range();
+    const AxisRange values = g.leftMap.range();
     lineX_ = pointer.x();
-    lineTop_ = qRound(pixelAt(g, {t, pressure.maximum}, plane).y());
-    lineBottom_ = qRound(pixelAt(g, {t, pressure.minimum}, plane).y());
+    lineTop_ = qRound(pixelAt(g, {t, values.maximum}, plane).y());
+    lineBottom_ = qRound(pixelAt(g, {t, values.minimum}, plane).y());
     // Beside the line, right of it where there is room, else left of it: never over the
     // pointer, which is on the line; inside the chart; and where the plot leaves room, clear of
     // the curves it reads, so that the box hides none of what is read.
-    const QRect bounds = chart().rect().adjusted(1, 1, -1, -1);
+    const QRect bounds = chart().widget().rect().adjusted(1, 1, -1, -1);
     const int wanted = pointer.y() - height / 2;
     const int low = bounds.top();
     const int high = std::max(bounds.top() + height, bounds.bottom());
@@ -216,7 +214,7 @@ void Readout::showAt(QPoint pointer) {
                  : QRect(side, std::clamp(wanted, low, std::max(low, bounds.bottom() - height)),
                          width, height);
     shown_ = true;
-    chart().update(before.united(area()));
+    chart().widget().update(before.united(area()));
 }
 
 void Readout::paintOverlay(QPainter& painter) const {

@@ -1,7 +1,7 @@
 #pragma once
 // The readout under the pointer: while the pointer is over the plot and no button is held, a
 // thin vertical line follows it and a small box beside the line gives the time and each
-// curve's pressure there, in the curve's colour, with one decimal more than the axis labels
+// curve's value there, in the curve's colour, with one decimal more than the axis labels
 // show; the box stands clear of the curves where the plot leaves room. In 3-D the time is read,
 // and the line drawn, on the plane of the curves.
 
@@ -25,12 +25,12 @@ struct ReadoutRow {
     QColor colour;
 };
 
-// What the box says at time t: the time first, then each curve that reaches t, in the order
-// given; numbers written as the axis labels `timeLabels` and `pressureLabels` are written, with
-// one decimal more.
+// What the box says at time t: the time first, in `timeRow` ("t = %1 s"; the bare number when
+// empty), then each curve that reaches t, in the order given; numbers written as the axis labels
+// `timeLabels` and `valueLabels` are written, with one decimal more.
 std::vector<ReadoutRow> readoutRows(const std::vector<CurvePoints>& curves, double t,
-                                    const std::vector<QString>& timeLabels,
-                                    const std::vector<QString>& pressureLabels,
+                                    const QString& timeRow, const std::vector<QString>& timeLabels,
+                                    const std::vector<QString>& valueLabels,
                                     const QLocale& locale = QLocale());
 
 // A number with one decimal more than the labels show.
@@ -40,7 +40,7 @@ QString readoutNumber(double value, const std::vector<QString>& labels,
 class Readout : public ChartTool {
     Q_OBJECT
   public:
-    explicit Readout(ChartWidget& chart);
+    explicit Readout(ToolHost& chart);
 
     bool isShown() const { return shown_; }
     const std::vector<ReadoutRow>& rows() const { return rows_; }

@@ -1,56 +1,48 @@
 #include "chart/scroll_tool.h"
 
-#include <QMouseEvent>
+#include <QWidget>
 
 #include "chart/chart_view.h"
-#include "chart/chart_widget.h"
 
 namespace chart {
 
-ScrollTool::ScrollTool(ChartWidget& chart) : ChartTool(chart) {}
+ScrollTool::ScrollTool(ToolHost& chart) : ChartTool(chart) {}
+
+bool ScrollTool::beyondSlop() const {
+    const QPoint moved = drag_.moved();
+    return std::abs(moved.x()) > kClickSlop || std::abs(moved.y()) > kClickSlop;
+}
 
 bool ScrollTool::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &chart()) return false;
-    switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            const QPoint at = mouse->position().toPoint();
-            if (mouse->button() != Qt::RightButton || dragging_ ||
-                !chart().layout().plotRegion().contains(at)) {
-                return false;
-            }
-            dragging_ = true;
+    if (!fromChart(watched)) return false;
+    switch (drag_.feed(*event,
+                       [this](QPoint at) { return chart().layout().plotRegion().contains(at); })) {
+        case DragMachine::Step::None:
+            return false;
+        case DragMachine::Step::Begin: {
             moved_ = false;
-            start_ = at;
             before_ = chart().viewState();
             // Measured on the ranges shown, as the scrolled view will hold them.
             const ChartGeometry& g = chart().layout();
-            layout_ = chartGeometry(chart().rect(), chart().data(),
+            layout_ = chartGeometry(chart().widget().rect(), chart().data(),
                                     ViewState{g.bottomMap.range(), g.leftMap.range()});
             chart().dragStarted();
             return true;
         }
-        case QEvent::MouseMove: {
-            if (!dragging_) return false;
-            const QPoint moved = static_cast<QMouseEvent*>(event)->position().toPoint() - start_;
-            moved_ = moved_ || std::abs(moved.x()) > kClickSlop || std::abs(moved.y()) > kClickSlop;
-            chart().setViewState(scrolledView(layout_, moved));
+        case DragMachine::Step::Move:
+            moved_ = moved_ || beyondSlop();
+            chart().setViewState(scrolledView(layout_, drag_.moved()));
             return true;
-        }
-        case QEvent::MouseButtonRelease: {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (!dragging_ || mouse->button() != Qt::RightButton) return false;
-            dragging_ = false;
-            const QPoint moved = mouse->position().toPoint() - start_;
-            if (!moved_ && std::abs(moved.x()) <= kClickSlop && std::abs(moved.y()) <= kClickSlop) {
+        case DragMachine::Step::End:
+            if (!moved_ && !beyondSlop()) {
                 chart().setViewState(before_);
-                chart().menuRequested(mouse->position().toPoint());
+                chart().menuRequested(drag_.now());
             }
             return true;
-        }
-        default:
+        case DragMachine::Step::Cancel:
             return false;
     }
+    return false;
 }
 
 }  // namespace chart

@@ -2,9 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWidget>
 
 #include "chart/chart_view.h"
-#include "chart/chart_widget.h"
 
 namespace chart {
 
@@ -17,58 +17,52 @@ AxisRange interpolate(AxisRange from, AxisRange to, double t) {
 
 }  // namespace
 
-ZoomTool::ZoomTool(ChartWidget& chart) : ChartTool(chart) {
+ZoomTool::ZoomTool(ToolHost& chart) : ChartTool(chart) {
     animation_.setInterval(15);
     connect(&animation_, &QTimer::timeout, this, &ZoomTool::animationStep);
 }
 
 bool ZoomTool::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &chart()) return false;
-    switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            // A press during an animated zoom ends it at once on the zoomed picture.
-            finishAnimation();
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            const QPoint at = mouse->position().toPoint();
-            if (mouse->button() != Qt::LeftButton || dragging_ ||
-                !chart().layout().plotRegion().contains(at)) {
-                return false;
-            }
-            dragging_ = true;
-            start_ = now_ = at;
+    if (!fromChart(watched)) return false;
+    // A press during an animated zoom ends it at once on the zoomed picture.
+    if (event->type() == QEvent::MouseButtonPress) finishAnimation();
+    const QRect before = drag_.rectangle();
+    switch (drag_.feed(*event,
+                       [this](QPoint at) { return chart().layout().plotRegion().contains(at); })) {
+        case DragMachine::Step::None:
+            return false;
+        case DragMachine::Step::Begin:
             chart().dragStarted();
             return true;
-        }
-        case QEvent::MouseMove:
-            if (!dragging_) return false;
-            chart().update(rectangle().adjusted(-1, -1, 2, 2));
-            now_ = static_cast<QMouseEvent*>(event)->position().toPoint();
-            chart().update(rectangle().adjusted(-1, -1, 2, 2));
+        case DragMachine::Step::Move:
+            repaintRectangle(before);
+            repaintRectangle(drag_.rectangle());
             return true;
-        case QEvent::MouseButtonRelease: {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (!dragging_ || mouse->button() != Qt::LeftButton) return false;
-            dragging_ = false;
-            chart().update(rectangle().adjusted(-1, -1, 2, 2));
-            release(mouse->position().toPoint());
+        case DragMachine::Step::End:
+            repaintRectangle(before);
+            release();
             return true;
-        }
-        default:
+        case DragMachine::Step::Cancel:
+            repaintRectangle(before);
             return false;
     }
+    return false;
 }
 
-void ZoomTool::release(QPoint end) {
-    const QPoint moved = end - start_;
-    if (std::abs(moved.x()) <= ChartWidget::kMinimumDrag ||
-        std::abs(moved.y()) <= ChartWidget::kMinimumDrag) {
+void ZoomTool::repaintRectangle(const QRect& rectangle) const {
+    chart().widget().update(rectangle.adjusted(-1, -1, 2, 2));
+}
+
+void ZoomTool::release() {
+    const QPoint moved = drag_.moved();
+    if (std::abs(moved.x()) <= kMinimumDrag || std::abs(moved.y()) <= kMinimumDrag) {
         return;
     }
     if (moved.x() < 0 || moved.y() < 0) {
-        chart().undoZoom();
+        chart().setViewState({});
         return;
     }
-    zoomTo(zoomedView(chart().layout(), chart().data(), start_, end));
+    zoomTo(zoomedView(chart().layout(), chart().data(), drag_.start(), drag_.now()));
 }
 
 void ZoomTool::zoomTo(const ViewState& target) {
@@ -87,17 +81,17 @@ void ZoomTool::zoomTo(const ViewState& target) {
 
 void ZoomTool::animationStep() {
     ++step_;
-    if (step_ >= ChartWidget::kZoomSteps) {
+    if (step_ >= kSteps) {
         animation_.stop();
         chart().setViewState(to_);
         chart().viewAnimationChanged(false);
     } else {
-        const double t = static_cast<double>(step_) / ChartWidget::kZoomSteps;
+        const double t = static_cast<double>(step_) / kSteps;
         chart().setViewState(
             {interpolate(*from_.bottom, *to_.bottom, t), interpolate(*from_.left, *to_.left, t)});
     }
     // Each step is its own picture.
-    chart().repaint();
+    chart().widget().repaint();
 }
 
 void ZoomTool::finishAnimation() {
@@ -107,13 +101,11 @@ void ZoomTool::finishAnimation() {
     chart().viewAnimationChanged(false);
 }
 
-QRect ZoomTool::rectangle() const { return QRect(start_, now_).normalized(); }
-
 void ZoomTool::paintOverlay(QPainter& painter) const {
-    if (!dragging_) return;
+    if (!drag_.isActive()) return;
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rectangle());
+    painter.drawRect(drag_.rectangle());
 }
 
 }  // namespace chart

@@ -70,7 +70,8 @@ const InvestigationSpec& TForm26::table() {
                   .view3D = true,
                   .leftWallColor = colours::teal,
                   .bottomAxis = {.title = kTime, .titleFont = axisTitleFont},
-                  .leftAxis = {.title = kPressure, .titleFont = axisTitleFont}},
+                  .leftAxis = {.title = kPressure, .titleFont = axisTitleFont},
+                  .readings = rows::pressureOverTime()},
         // The anchor series draw no line; the X1 ribbon is drawn without darker sides.
         .series = {{"Series4", " ", colours::white, false},
                    {"Series1", "x1", colours::green, true, false},

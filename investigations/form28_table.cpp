@@ -73,7 +73,8 @@ const InvestigationSpec& TForm28::table() {
                   .leftAxis = {.title = kPressure,
                                .titleFont = axisTitleFont,
                                .gridColor = colours::lightYellow},
-                  .animatedZoom = true},
+                  .animatedZoom = true,
+                  .readings = rows::pressureOverTime()},
         // The anchor series draw no line.
         .series = {{"Series4", " ", colours::white, false},
                    {"Series1", QT_TRANSLATE_NOOP("Form28", "с1"), colours::red},

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "chart/chart_widget.h"
+#include "chart/standard_tools.h"
 #include "investigations/key_filter.h"
 #include "investigations/number_reader.h"
 #include "ui/controls.h"
@@ -57,7 +58,7 @@ InvestigationFrame::InvestigationFrame(const InvestigationSpec& spec, ui::Deskto
         return chart_;
     });
     configureChart();
-    chart_->setHost(this);
+    chart::attachStandardTools(*chart_, this);
     chart_->describe();
     if (spec.keyFilter) {
         for (int number = 1; number <= 5; ++number) new KeyFilter(field(number), desktop);
@@ -114,6 +115,9 @@ void InvestigationFrame::configureChart() {
     for (QString& line : settings.title) line = translated(line);
     settings.bottomAxis.title = translated(settings.bottomAxis.title);
     settings.leftAxis.title = translated(settings.leftAxis.title);
+    settings.readings.time = translated(settings.readings.time);
+    settings.readings.span = translated(settings.readings.span);
+    for (QString& column : settings.readings.columns) column = translated(column);
     data.settings() = settings;
     for (const SeriesSpec& s : spec_.series) {
         if (data.series(QString::fromLatin1(s.name))) {

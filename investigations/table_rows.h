@@ -45,4 +45,16 @@ inline constexpr const char* kCaption = QT_TRANSLATE_NOOP("Investigation", "Ис
 inline constexpr const char* kTime = QT_TRANSLATE_NOOP("Investigation", "время (с)");
 inline constexpr const char* kPressure = QT_TRANSLATE_NOOP("Investigation", "давление (мм.рт.ст)");
 
+// What the chart's readout and values window call time and pressure.
+inline chart::Readings pressureOverTime() {
+    return {.time = QT_TRANSLATE_NOOP("Investigation", "t = %1 с"),
+            .span = QT_TRANSLATE_NOOP("Investigation", "На отрезке времени от %1 до %2 с"),
+            .columns = {QT_TRANSLATE_NOOP("Investigation", "Максимум, мм рт. ст."),
+                        QT_TRANSLATE_NOOP("Investigation", "Время максимума, с"),
+                        QT_TRANSLATE_NOOP("Investigation", "Минимум, мм рт. ст."),
+                        QT_TRANSLATE_NOOP("Investigation", "Время минимума, с"),
+                        QT_TRANSLATE_NOOP("Investigation", "Максимум − минимум, мм рт. ст."),
+                        QT_TRANSLATE_NOOP("Investigation", "Среднее по времени, мм рт. ст.")}};
+}
+
 }  // namespace investigations::rows

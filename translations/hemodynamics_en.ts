@@ -24,18 +24,6 @@
         <translation>Curve</translation>
     </message>
     <message>
-        <source>время (с)</source>
-        <translation>time (s)</translation>
-    </message>
-    <message>
-        <source>давление (мм.рт.ст)</source>
-        <translation>pressure (mm Hg)</translation>
-    </message>
-    <message>
-        <source>На отрезке времени от %1 до %2 с</source>
-        <translation>Over the time from %1 to %2 s</translation>
-    </message>
-    <message>
         <source>Не удалось сохранить файл
 %1
 %2</source>
@@ -80,40 +68,12 @@
         <translation>. Curves: %1</translation>
     </message>
     <message>
-        <source>Максимум, мм рт. ст.</source>
-        <translation>Maximum, mm Hg</translation>
-    </message>
-    <message>
-        <source>Время максимума, с</source>
-        <translation>Time of maximum, s</translation>
-    </message>
-    <message>
-        <source>Минимум, мм рт. ст.</source>
-        <translation>Minimum, mm Hg</translation>
-    </message>
-    <message>
-        <source>Время минимума, с</source>
-        <translation>Time of minimum, s</translation>
-    </message>
-    <message>
-        <source>Максимум − минимум, мм рт. ст.</source>
-        <translation>Maximum − minimum, mm Hg</translation>
-    </message>
-    <message>
-        <source>Среднее по времени, мм рт. ст.</source>
-        <translation>Time average, mm Hg</translation>
-    </message>
-    <message>
         <source>Значения кривых</source>
         <translation>Curve values</translation>
     </message>
     <message>
         <source>Копировать таблицу</source>
         <translation>Copy table</translation>
-    </message>
-    <message>
-        <source>t = %1 с</source>
-        <translation>t = %1 s</translation>
     </message>
 </context>
 <context>
@@ -875,6 +835,38 @@ peripheral resistance in diastole</translation>
     <message>
         <source>Недопустимый символ!!!</source>
         <translation>Invalid character!!!</translation>
+    </message>
+    <message>
+        <source>t = %1 с</source>
+        <translation>t = %1 s</translation>
+    </message>
+    <message>
+        <source>На отрезке времени от %1 до %2 с</source>
+        <translation>Over the time from %1 to %2 s</translation>
+    </message>
+    <message>
+        <source>Максимум, мм рт. ст.</source>
+        <translation>Maximum, mm Hg</translation>
+    </message>
+    <message>
+        <source>Время максимума, с</source>
+        <translation>Time of maximum, s</translation>
+    </message>
+    <message>
+        <source>Минимум, мм рт. ст.</source>
+        <translation>Minimum, mm Hg</translation>
+    </message>
+    <message>
+        <source>Время минимума, с</source>
+        <translation>Time of minimum, s</translation>
+    </message>
+    <message>
+        <source>Максимум − минимум, мм рт. ст.</source>
+        <translation>Maximum − minimum, mm Hg</translation>
+    </message>
+    <message>
+        <source>Среднее по времени, мм рт. ст.</source>
+        <translation>Time average, mm Hg</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,7 @@ void readoutPointerMove(benchmark::State& state) {
         QCoreApplication::sendEvent(chart, &move);
         QApplication::processEvents();
     }
-    if (!chart->readout().isShown()) state.SkipWithError("no readout");
+    if (!chart->tool<chart::Readout>()->isShown()) state.SkipWithError("no readout");
 }
 BENCHMARK(readoutPointerMove)->Unit(benchmark::kMicrosecond);
 

@@ -161,7 +161,7 @@ class TestEnglish : public QObject {
 
         QTemporaryDir folder;
         desktop.savePath = folder.filePath(QStringLiteral("data.csv"));
-        chart.menu().saveData();
+        chart.tool<chart::ChartMenu>()->saveData();
         QCOMPARE(desktop.saveDialogs.size(), 1u);
         QCOMPARE(desktop.saveDialogs[0].caption, QStringLiteral("Save data"));
         QCOMPARE(desktop.saveDialogs[0].suggestedName, QStringLiteral("chart.csv"));

@@ -22,8 +22,8 @@ namespace {
 // and the program has drawn it.
 QPixmap fromScreen(QWidget& window) {
     const QDeadlineTimer framed(3000);
-    while (!framed.hasExpired() && (!window.windowHandle()->isExposed() ||
-                                    window.frameGeometry() == window.geometry())) {
+    while (!framed.hasExpired() &&
+           (!window.windowHandle()->isExposed() || window.frameGeometry() == window.geometry())) {
         QCoreApplication::processEvents();
         QThread::msleep(20);
     }

@@ -1,15 +1,22 @@
-// The widget: coalesced repaints, zoom, undo and scroll with the mouse, animated zoom.
+// The widget: coalesced repaints, zoom, undo and scroll with the mouse, animated zoom, and
+// tools attached from outside.
+#include <QMenu>
+#include <QPainter>
 #include <QtTest>
+#include <optional>
 
 #include "chart/chart_painter.h"
+#include "chart/chart_tool.h"
 #include "chart/chart_view.h"
 #include "chart/chart_widget.h"
+#include "chart/standard_tools.h"
 #include "chart/zoom_tool.h"
 #include "tests/chart/window_charts.h"
 #include "tests/support/paint_counter.h"
 
 using chart::AxisRange;
 using chart::ChartWidget;
+using chart::ZoomTool;
 
 Q_DECLARE_METATYPE(AxisRange)
 
@@ -17,7 +24,8 @@ namespace {
 
 // A shown chart whose curve spans 0..10 on both axes.
 struct ShownChart {
-    ShownChart() {
+    explicit ShownChart(bool tools = true) {
+        if (tools) chart::attachStandardTools(widget, nullptr);
         widget.resize(553, 449);
         auto& series = widget.data().addSeries("Series1", "x1", Qt::red);
         for (int i = 0; i <= 10; ++i) {
@@ -46,6 +54,32 @@ struct ShownChart {
 
 AxisRange shownRange(const chart::ScaleMap& map) { return map.range(); }
 
+// A tool of a program of its own: it counts what it hears and marks the plot's centre.
+class CountingTool : public chart::ChartTool {
+  public:
+    using ChartTool::ChartTool;
+    void paintOverlay(QPainter& painter) const override {
+        ++paints;
+        painter.fillRect(QRect(chart().layout().plot.center(), QSize(3, 3)), Qt::magenta);
+    }
+    void chartChanged() override { ++changes; }
+    void menuRequested(QPoint at) override { menuAt = at; }
+    mutable int paints = 0;
+    int changes = 0;
+    std::optional<QPoint> menuAt;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (fromChart(watched) && event->type() == QEvent::MouseButtonPress) ++presses;
+        return false;
+    }
+
+  public:
+    int presses = 0;
+};
+
+ZoomTool& zoomOf(const ChartWidget& widget) { return *widget.tool<ZoomTool>(); }
+
 bool fuzzy(AxisRange a, AxisRange b) {
     const double tolerance = 1e-9 * (1 + qAbs(b.maximum) + qAbs(b.minimum));
     return qAbs(a.minimum - b.minimum) < tolerance && qAbs(a.maximum - b.maximum) < tolerance;
@@ -65,6 +99,9 @@ class TestChartWidget : public QObject {
     void animatedZoomInEightPictures();
     void clickDuringAnimationEndsOnTheZoom();
     void zoom3DOntoTheFramedPeak();
+    void hidingEndsADrag();
+    void withoutToolsTheMouseDoesNothing();
+    void aToolOfItsOwn();
 };
 
 void TestChartWidget::isNotATabStop() {
@@ -180,9 +217,9 @@ void TestChartWidget::animatedZoomInEightPictures() {
     QCoreApplication::processEvents();
     const int before = chart.paints.count();
     QTest::mouseRelease(&chart.widget, Qt::LeftButton, {}, b);
-    QTRY_VERIFY(!chart.widget.zoomTool().isAnimating());
+    QTRY_VERIFY(!zoomOf(chart.widget).isAnimating());
     QCoreApplication::processEvents();
-    QCOMPARE(chart.paints.count() - before, ChartWidget::kZoomSteps);
+    QCOMPARE(chart.paints.count() - before, ZoomTool::kSteps);
     QVERIFY(fuzzy(*chart.widget.viewState().bottom,
                   {g.bottomMap.toValue(a.x()), g.bottomMap.toValue(b.x())}));
 }
@@ -195,10 +232,10 @@ void TestChartWidget::clickDuringAnimationEndsOnTheZoom() {
     const QPoint b = chart.plotPoint(0.9, 0.9);
     const chart::ChartGeometry g = chart.geometry();
     chart.drag(Qt::LeftButton, a, b);
-    QVERIFY(chart.widget.zoomTool().isAnimating());
+    QVERIFY(zoomOf(chart.widget).isAnimating());
     const QPoint inside = chart.plotPoint(0.5, 0.5);
     QTest::mouseClick(&chart.widget, Qt::LeftButton, {}, inside);
-    QVERIFY(!chart.widget.zoomTool().isAnimating());
+    QVERIFY(!zoomOf(chart.widget).isAnimating());
     QVERIFY(fuzzy(*chart.widget.viewState().bottom,
                   {g.bottomMap.toValue(a.x()), g.bottomMap.toValue(b.x())}));
     QVERIFY(fuzzy(*chart.widget.viewState().left,
@@ -209,6 +246,7 @@ void TestChartWidget::clickDuringAnimationEndsOnTheZoom() {
 // zooms onto that peak, through the animation; a drag up-left undoes it.
 void TestChartWidget::zoom3DOntoTheFramedPeak() {
     ChartWidget widget;
+    chart::attachStandardTools(widget, nullptr);
     widget.resize(537, 441);
     chart::windows::configure(widget.data(), chart::windows::byName("Form28"));
     widget.data().settings().animatedZoom = true;
@@ -224,7 +262,7 @@ void TestChartWidget::zoom3DOntoTheFramedPeak() {
     QTest::mousePress(&widget, Qt::LeftButton, {}, from);
     QTest::mouseMove(&widget, to);
     QTest::mouseRelease(&widget, Qt::LeftButton, {}, to);
-    QTRY_VERIFY(!widget.zoomTool().isAnimating());
+    QTRY_VERIFY(!zoomOf(widget).isAnimating());
     const chart::ViewState& view = widget.viewState();
     QVERIFY(view.bottom->minimum < 0.24 && 0.24 < view.bottom->maximum);
     QVERIFY(view.left->minimum < 163.227 && 163.227 < view.left->maximum);
@@ -233,6 +271,54 @@ void TestChartWidget::zoom3DOntoTheFramedPeak() {
     QTest::mouseMove(&widget, from);
     QTest::mouseRelease(&widget, Qt::LeftButton, {}, from);
     QVERIFY(widget.viewState() == chart::ViewState{});
+}
+
+// A drag whose chart is hidden under it (its window closed) is over: the release that follows
+// zooms nothing, and the next drag starts afresh.
+void TestChartWidget::hidingEndsADrag() {
+    ShownChart chart;
+    QTest::mousePress(&chart.widget, Qt::LeftButton, {}, chart.plotPoint(0.2, 0.2));
+    QTest::mouseMove(&chart.widget, chart.plotPoint(0.6, 0.7));
+    chart.widget.hide();
+    chart.widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart.widget));
+    QTest::mouseRelease(&chart.widget, Qt::LeftButton, {}, chart.plotPoint(0.6, 0.7));
+    QVERIFY(chart.widget.viewState() == chart::ViewState{});
+    chart.drag(Qt::LeftButton, chart.plotPoint(0.2, 0.2), chart.plotPoint(0.6, 0.7));
+    QVERIFY(chart.widget.viewState().bottom.has_value());
+}
+
+// The chart alone draws and keeps its data; zoom, scroll and the menu are tools of their own.
+void TestChartWidget::withoutToolsTheMouseDoesNothing() {
+    ShownChart chart(false);
+    QVERIFY(!chart.widget.tool<ZoomTool>());
+    chart.drag(Qt::LeftButton, chart.plotPoint(0.2, 0.2), chart.plotPoint(0.6, 0.7));
+    chart.drag(Qt::RightButton, chart.plotPoint(0.5, 0.5), chart.plotPoint(0.7, 0.7));
+    QTest::mouseClick(&chart.widget, Qt::RightButton, {}, chart.plotPoint(0.5, 0.5));
+    QVERIFY(chart.widget.viewState() == chart::ViewState{});
+    QVERIFY(!chart.widget.findChild<QMenu*>());
+    const int before = chart.paints.count();
+    chart.widget.data().seriesList()[0]->addPoint(11, 11, Qt::red);
+    QTRY_COMPARE(chart.paints.count(), before + 1);
+}
+
+// A tool the chart has never heard of is attached as the usual ones are, and hears and draws
+// as they do.
+void TestChartWidget::aToolOfItsOwn() {
+    ShownChart chart(false);
+    CountingTool& counting = chart.widget.attach<CountingTool>();
+    QCOMPARE(chart.widget.tool<CountingTool>(), &counting);
+    chart.widget.repaint();
+    QVERIFY(counting.paints > 0);
+    const QImage shown = chart.widget.grab().toImage();
+    QCOMPARE(shown.pixelColor(chart.geometry().plot.center() + QPoint(1, 1)), QColor(Qt::magenta));
+    chart.widget.data().seriesList()[0]->addPoint(11, 11, Qt::red);
+    chart.widget.data().seriesList()[0]->addPoint(12, 12, Qt::red);
+    QTRY_COMPARE(counting.changes, 1);  // once per handler, however many points
+    QTest::mouseClick(&chart.widget, Qt::LeftButton, {}, chart.plotPoint(0.5, 0.5));
+    QCOMPARE(counting.presses, 1);
+    chart.widget.menuRequested(QPoint(5, 6));
+    QCOMPARE(counting.menuAt, std::optional<QPoint>(QPoint(5, 6)));
 }
 
 QTEST_MAIN(TestChartWidget)

@@ -200,7 +200,7 @@ class TestCurveValues : public QObject {
         const std::vector<chart::CurvePoints> curves{
             {QStringLiteral("x1"), Qt::red, pointsOf({{0, 0}, {1, 10}, {3, 0}})},
             {QStringLiteral("x2"), Qt::green, {}}};
-        const auto table = chart::valuesTable(curves, QLocale(QLocale::Russian));
+        const auto table = chart::valuesTable(curves, {}, QLocale(QLocale::Russian));
         QCOMPARE(table.rows.size(), std::size_t(2));
         QCOMPARE(table.rows[0],
                  (QStringList{"x1", "10,000", "1,000", "0,000", "0,000", "10,000", "5,000"}));

@@ -95,18 +95,18 @@ class TestChartResults : public QObject {
         const double plane = chart::planeUnder(chart.layout(), chart.data(), {});
         const QPoint at = chart::pixelAt(chart.layout(), {t, 100}, plane).toPoint();
         QTest::mouseMove(&chart, at);
-        QVERIFY(chart.readout().isShown());
-        QCOMPARE(chart.readout().lineX(), at.x());
+        QVERIFY(chart.tool<chart::Readout>()->isShown());
+        QCOMPARE(chart.tool<chart::Readout>()->lineX(), at.x());
         const chart::AxisRange pressure = chart.layout().leftMap.range();
-        QCOMPARE(chart.readout().line().y1(),
+        QCOMPARE(chart.tool<chart::Readout>()->line().y1(),
                  qRound(chart::pixelAt(chart.layout(), {t, pressure.maximum}, plane).y()));
-        QCOMPARE(chart.readout().line().y2(),
+        QCOMPARE(chart.tool<chart::Readout>()->line().y2(),
                  qRound(chart::pixelAt(chart.layout(), {t, pressure.minimum}, plane).y()));
         // The box stays inside the chart and never covers the pointer.
-        QVERIFY(chart.rect().contains(chart.readout().box()));
-        QVERIFY(!chart.readout().box().contains(at));
+        QVERIFY(chart.rect().contains(chart.tool<chart::Readout>()->box()));
+        QVERIFY(!chart.tool<chart::Readout>()->box().contains(at));
 
-        const auto& rows = chart.readout().rows();
+        const auto& rows = chart.tool<chart::Readout>()->rows();
         QCOMPARE(int(rows.size()), 1 + curves);
         // The time as read on that plane, and each curve's value there.
         const double read = chart::valueAt(chart.layout(), QPointF(at), plane).x();
@@ -129,16 +129,16 @@ class TestChartResults : public QObject {
 
         // Gone when a button is held, and when the pointer leaves.
         QTest::mousePress(&chart, Qt::LeftButton, {}, at);
-        QVERIFY(!chart.readout().isShown());
+        QVERIFY(!chart.tool<chart::Readout>()->isShown());
         QTest::mouseRelease(&chart, Qt::LeftButton, {}, at);
         QTest::mouseMove(&chart, at + QPoint(1, 0));
-        QVERIFY(chart.readout().isShown());
+        QVERIFY(chart.tool<chart::Readout>()->isShown());
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(&chart, &leave);
-        QVERIFY(!chart.readout().isShown());
+        QVERIFY(!chart.tool<chart::Readout>()->isShown());
         // Outside the plot there is none.
         QTest::mouseMove(&chart, QPoint(2, 2));
-        QVERIFY(!chart.readout().isShown());
+        QVERIFY(!chart.tool<chart::Readout>()->isShown());
     }
 
     // The readout's box hides none of the curves it reads, where the plot leaves room: no curve
@@ -163,8 +163,8 @@ class TestChartResults : public QObject {
         const double plane = chart::planeUnder(g, chart.data(), {});
         const QPoint at = chart::pixelAt(g, {t, pressure}, plane).toPoint();
         QTest::mouseMove(&chart, at);
-        QVERIFY(chart.readout().isShown());
-        const QRect box = chart.readout().box();
+        QVERIFY(chart.tool<chart::Readout>()->isShown());
+        const QRect box = chart.tool<chart::Readout>()->box();
         for (const chart::CurvePoints& curve : chart.curves()) {
             for (int x = box.left(); x <= box.right(); ++x) {
                 const double time = chart::valueAt(g, {double(x), 0}, plane).x();
@@ -184,7 +184,7 @@ class TestChartResults : public QObject {
         chart::ChartWidget& chart = built.chart();
         const QImage drawn = chart.grab().toImage();
         QTest::mouseMove(&chart, built.plotPoint(0.4, 0.5));
-        QVERIFY(chart.readout().isShown());
+        QVERIFY(chart.tool<chart::Readout>()->isShown());
         QCoreApplication::processEvents();  // a small repaint, from the kept picture
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(&chart, &leave);
@@ -223,7 +223,7 @@ class TestChartResults : public QObject {
         chart::ChartWidget& chart = built.chart();
         const QPoint at = built.plotPoint(0.5, 0.5);
         QTest::mouseClick(&chart, Qt::RightButton, {}, at);
-        QMenu* menu = chart.menu().openMenu();
+        QMenu* menu = chart.tool<chart::ChartMenu>()->openMenu();
         QVERIFY(menu && menu->isVisible());
         QStringList texts;
         for (const QAction* a : menu->actions())
@@ -238,11 +238,12 @@ class TestChartResults : public QObject {
         QTest::mouseMove(&chart, at + QPoint(30, 20));
         QTest::mouseRelease(&chart, Qt::RightButton, {}, at + QPoint(30, 20));
         QVERIFY(chart.isZoomed());  // scrolled
-        QVERIFY(!chart.menu().openMenu() || !chart.menu().openMenu()->isVisible());
+        QVERIFY(!chart.tool<chart::ChartMenu>()->openMenu() ||
+                !chart.tool<chart::ChartMenu>()->openMenu()->isVisible());
 
         // While zoomed or scrolled the menu also undoes it.
         QTest::mouseClick(&chart, Qt::RightButton, {}, at);
-        menu = chart.menu().openMenu();
+        menu = chart.tool<chart::ChartMenu>()->openMenu();
         QVERIFY(menu);
         QAction* undo = menu->actions().last();
         QCOMPARE(undo->text(), QString::fromUtf8(ChartMenu::kUndoZoom));
@@ -258,7 +259,7 @@ class TestChartResults : public QObject {
         Built built("Form22", kForm22);
         chart::ChartWidget& chart = built.chart();
         QTest::mouseClick(&chart, Qt::RightButton, {}, built.plotPoint(0.5, 0.5));
-        const QPointer<QMenu> menu = chart.menu().openMenu();
+        const QPointer<QMenu> menu = chart.tool<chart::ChartMenu>()->openMenu();
         QVERIFY(menu && menu->isVisible());
         for (int down = 0; down < 3; ++down) QTest::keyClick(menu, Qt::Key_Down);
         QCOMPARE(menu->activeAction()->text(), QString::fromUtf8(ChartMenu::kSaveData));
@@ -274,7 +275,7 @@ class TestChartResults : public QObject {
     void pictureOnTheClipboardAndInPng() {
         Built built("Form22", kForm22);
         chart::ChartWidget& chart = built.chart();
-        chart.menu().copyPicture();
+        chart.tool<chart::ChartMenu>()->copyPicture();
         const QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(copied.size(), chart.size() * 2);
         // No raised edge: the corner has the chart's background.
@@ -282,7 +283,7 @@ class TestChartResults : public QObject {
 
         QTemporaryDir folder;
         built.desktop.savePath = folder.filePath("график");
-        chart.menu().savePicture();
+        chart.tool<chart::ChartMenu>()->savePicture();
         QCOMPARE(built.desktop.saveDialogs.size(), std::size_t(1));
         QCOMPARE(built.desktop.saveDialogs[0].suggestedName, QStringLiteral("график.png"));
         const QImage saved(folder.filePath("график.png"));
@@ -300,7 +301,7 @@ class TestChartResults : public QObject {
         QTemporaryDir folder;
         built.desktop.savePath = folder.filePath("chart");
         built.desktop.saveFilter = QStringLiteral("Рисунок SVG (*.svg)");
-        chart.menu().savePicture();
+        chart.tool<chart::ChartMenu>()->savePicture();
         QFile file(folder.filePath("chart.svg"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&file);
@@ -336,7 +337,7 @@ class TestChartResults : public QObject {
         chart::ChartWidget& chart = built.chart();
         QTemporaryDir folder;
         built.desktop.savePath = folder.filePath("данные.csv");
-        chart.menu().saveData();
+        chart.tool<chart::ChartMenu>()->saveData();
         QFile file(folder.filePath("данные.csv"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -384,9 +385,9 @@ class TestChartResults : public QObject {
         built.desktop.savePath = folder.filePath(typed);
         built.desktop.saveFilter = type;
         if (format == "csv") {
-            built.chart().menu().saveData();
+            built.chart().tool<chart::ChartMenu>()->saveData();
         } else {
-            built.chart().menu().savePicture();
+            built.chart().tool<chart::ChartMenu>()->savePicture();
         }
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
         const QString path = folder.filePath(written);
@@ -415,13 +416,13 @@ class TestChartResults : public QObject {
         existing.close();
         built.desktop.savePath = folder.filePath(QStringLiteral("C=1.2"));
         built.desktop.overwrite = false;
-        built.chart().menu().savePicture();
+        built.chart().tool<chart::ChartMenu>()->savePicture();
         QCOMPARE(built.desktop.overwriteQuestions, QStringList{path});
         QVERIFY(existing.open(QIODevice::ReadOnly));
         QCOMPARE(existing.readAll(), QByteArray("kept"));
         existing.close();
         built.desktop.overwrite = true;
-        built.chart().menu().savePicture();
+        built.chart().tool<chart::ChartMenu>()->savePicture();
         QCOMPARE(built.desktop.overwriteQuestions.size(), 2);
         QCOMPARE(QImageReader(path).format(), QByteArray("png"));
         QVERIFY(built.desktop.errors.isEmpty());
@@ -439,7 +440,7 @@ class TestChartResults : public QObject {
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir("taken.png"));
         built.desktop.savePath = folder.filePath(path);
-        built.chart().menu().savePicture();
+        built.chart().tool<chart::ChartMenu>()->savePicture();
         QCOMPARE(built.desktop.errors.size(), 1);
         QVERIFY(built.desktop.errors[0].contains(QDir::toNativeSeparators(folder.filePath(path))));
         QVERIFY(!QFileInfo(folder.filePath(path)).isFile());
@@ -452,7 +453,8 @@ class TestChartResults : public QObject {
     // chart shows; copied as a table; named after its window and closed with it.
     void curveValues() {
         Built built("Form22", kForm22);
-        chart::CurveValuesWindow& values = built.chart().menu().showCurveValues();
+        chart::CurveValuesWindow& values =
+            built.chart().tool<chart::ChartMenu>()->showCurveValues();
         QVERIFY(values.isVisible());
         QVERIFY(values.windowTitle().startsWith(QStringLiteral("Значения кривых — Исследование")));
         const auto* table = values.findChild<QTableWidget*>("Table");
@@ -500,8 +502,8 @@ class TestChartResults : public QObject {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         chart::ChartWidget& chart = *window->chart();
-        chart.menu().popup(chart.layout().plot.center());
-        QMenu* const menu = chart.menu().openMenu();
+        chart.tool<chart::ChartMenu>()->popup(chart.layout().plot.center());
+        QMenu* const menu = chart.tool<chart::ChartMenu>()->openMenu();
         QVERIFY(menu);
         QStringList enabled;
         for (const QAction* a : menu->actions())
@@ -517,7 +519,7 @@ class TestChartResults : public QObject {
         Built built("Form22", kForm22);
         QTemporaryDir folder;
         built.desktop.printTo = folder.filePath("page.pdf");
-        built.chart().menu().print();
+        built.chart().tool<chart::ChartMenu>()->print();
         QCOMPARE(built.desktop.printDialogs, 1);
         QProcess pdftotext;
         pdftotext.start("pdftotext", {"-layout", built.desktop.printTo, "-"});

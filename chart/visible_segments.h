@@ -1,11 +1,20 @@
 #pragma once
-// Cuts a segment to a rectangle in double precision, before anything reaches QPainter, so that
-// points far outside the plot neither overflow pixel arithmetic nor cost drawing time.
+// The segments a series draws, walked once for whoever needs them: the painter, in 2-D and 3-D,
+// and the view's hit testing. Segments are cut to a rectangle in double precision before
+// anything reaches QPainter, so that points far outside the plot neither overflow pixel
+// arithmetic nor cost drawing time.
 
 #include <QPointF>
 #include <QRectF>
+#include <cmath>
+#include <cstddef>
 #include <optional>
 #include <utility>
+#include <vector>
+
+#include "chart/chart_data.h"
+#include "chart/chart_layout.h"
+#include "chart/chart_view.h"
 
 namespace chart {
 
@@ -46,6 +55,34 @@ inline std::optional<std::pair<QPointF, QPointF>> clipSegment(QPointF a, QPointF
         (moveA ? codeA : codeB) = code(p);
     }
     return std::nullopt;
+}
+
+inline bool samePixel(QPointF a, QPointF b) {
+    return std::round(a.x()) == std::round(b.x()) && std::round(a.y()) == std::round(b.y());
+}
+
+// Walks the segments of a series drawn on the plane `depth` pixels behind the front plane:
+// between neighbouring points that fall on different pixels there (a segment within one pixel
+// is drawn as nothing), cut to `box`. `visit(from, to, end)` gets each part inside the box and
+// the index of the point where its segment ends, and returns false to stop the walk. Returns
+// whether the series draws any segment at all, inside the box or not.
+template <class Visit>
+bool walkVisibleSegments(const ChartGeometry& g, const std::vector<ChartPoint>& points,
+                         double depth, const QRectF& box, Visit&& visit) {
+    if (points.size() < 2) return false;
+    bool drawn = false;
+    QPointF previous = pixelAt(g, {points.front().x, points.front().y}, depth);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const QPointF current = pixelAt(g, {points[i].x, points[i].y}, depth);
+        if (!samePixel(previous, current)) {
+            drawn = true;
+            if (const auto part = clipSegment(previous, current, box)) {
+                if (!visit(part->first, part->second, i)) return true;
+            }
+        }
+        previous = current;
+    }
+    return drawn;
 }
 
 }  // namespace chart
