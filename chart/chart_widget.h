@@ -57,7 +57,7 @@ class ChartWidget : public QWidget, public ToolHost {
     template <typename Tool>
     Tool* tool() const {
         for (const auto& attached : tools_) {
-            if (auto* const found = qobject_cast<Tool*>(attached.get())) return found;
+            if (auto* const found = dynamic_cast<Tool*>(attached.get())) return found;
         }
         return nullptr;
     }
