@@ -10,7 +10,10 @@
 #include "app/language.h"
 #include "app/window_set.h"
 #include "chart/chart_menu.h"
+#include "chart/chart_view.h"
 #include "chart/chart_widget.h"
+#include "chart/curve_values_window.h"
+#include "chart/readout.h"
 #include "tests/investigations/window_factory.h"
 #include "tests/support/cyrillic.h"
 #include "tests/support/program_fonts.h"
@@ -190,6 +193,21 @@ class TestEnglish : public QObject {
             }
         }
         QCOMPARE(row, lines.size());
+
+        // What the readout and the values window call time and pressure.
+        chart::ChartWidget& shown = *window->chart();
+        QTest::mouseMove(&shown, chart::pixelAt(shown.layout(), {0.5, 100}).toPoint());
+        QVERIFY(shown.tool<chart::Readout>()->isShown());
+        const QString time = shown.tool<chart::Readout>()->rows().front().text;
+        QVERIFY2(time.startsWith(QStringLiteral("t = 0.5")) && time.endsWith(QStringLiteral(" s")),
+                 qPrintable(time));
+        chart::CurveValuesWindow& values = shown.tool<chart::ChartMenu>()->showCurveValues();
+        QCOMPARE(values.span(), QStringLiteral("Over the time from 0.00 to 1.60 s"));
+        QCOMPARE(
+            values.table().header,
+            (QStringList{"Curve", "Maximum, mm Hg", "Time of maximum, s", "Minimum, mm Hg",
+                         "Time of minimum, s", "Maximum − minimum, mm Hg", "Time average, mm Hg"}));
+        values.close();
     }
 };
 

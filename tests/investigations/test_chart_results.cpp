@@ -28,6 +28,14 @@ using testing_support::typeAndBuild;
 
 namespace {
 
+// The tools the window attached to its chart.
+const chart::Readout& readoutOf(const chart::ChartWidget& chart) {
+    return *chart.tool<chart::Readout>();
+}
+chart::ChartMenu& menuOf(const chart::ChartWidget& chart) {
+    return *chart.tool<chart::ChartMenu>();
+}
+
 // A window built with typical values and shown, so that the mouse reaches its chart.
 struct Built {
     explicit Built(const QString& name, const QStringList& fields)
@@ -95,18 +103,18 @@ class TestChartResults : public QObject {
         const double plane = chart::planeUnder(chart.layout(), chart.data(), {});
         const QPoint at = chart::pixelAt(chart.layout(), {t, 100}, plane).toPoint();
         QTest::mouseMove(&chart, at);
-        QVERIFY(chart.tool<chart::Readout>()->isShown());
-        QCOMPARE(chart.tool<chart::Readout>()->lineX(), at.x());
+        QVERIFY(readoutOf(chart).isShown());
+        QCOMPARE(readoutOf(chart).lineX(), at.x());
         const chart::AxisRange pressure = chart.layout().leftMap.range();
-        QCOMPARE(chart.tool<chart::Readout>()->line().y1(),
+        QCOMPARE(readoutOf(chart).line().y1(),
                  qRound(chart::pixelAt(chart.layout(), {t, pressure.maximum}, plane).y()));
-        QCOMPARE(chart.tool<chart::Readout>()->line().y2(),
+        QCOMPARE(readoutOf(chart).line().y2(),
                  qRound(chart::pixelAt(chart.layout(), {t, pressure.minimum}, plane).y()));
         // The box stays inside the chart and never covers the pointer.
-        QVERIFY(chart.rect().contains(chart.tool<chart::Readout>()->box()));
-        QVERIFY(!chart.tool<chart::Readout>()->box().contains(at));
+        QVERIFY(chart.rect().contains(readoutOf(chart).box()));
+        QVERIFY(!readoutOf(chart).box().contains(at));
 
-        const auto& rows = chart.tool<chart::Readout>()->rows();
+        const auto& rows = readoutOf(chart).rows();
         QCOMPARE(int(rows.size()), 1 + curves);
         // The time as read on that plane, and each curve's value there.
         const double read = chart::valueAt(chart.layout(), QPointF(at), plane).x();
@@ -129,16 +137,16 @@ class TestChartResults : public QObject {
 
         // Gone when a button is held, and when the pointer leaves.
         QTest::mousePress(&chart, Qt::LeftButton, {}, at);
-        QVERIFY(!chart.tool<chart::Readout>()->isShown());
+        QVERIFY(!readoutOf(chart).isShown());
         QTest::mouseRelease(&chart, Qt::LeftButton, {}, at);
         QTest::mouseMove(&chart, at + QPoint(1, 0));
-        QVERIFY(chart.tool<chart::Readout>()->isShown());
+        QVERIFY(readoutOf(chart).isShown());
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(&chart, &leave);
-        QVERIFY(!chart.tool<chart::Readout>()->isShown());
+        QVERIFY(!readoutOf(chart).isShown());
         // Outside the plot there is none.
         QTest::mouseMove(&chart, QPoint(2, 2));
-        QVERIFY(!chart.tool<chart::Readout>()->isShown());
+        QVERIFY(!readoutOf(chart).isShown());
     }
 
     // The readout's box hides none of the curves it reads, where the plot leaves room: no curve
@@ -163,8 +171,8 @@ class TestChartResults : public QObject {
         const double plane = chart::planeUnder(g, chart.data(), {});
         const QPoint at = chart::pixelAt(g, {t, pressure}, plane).toPoint();
         QTest::mouseMove(&chart, at);
-        QVERIFY(chart.tool<chart::Readout>()->isShown());
-        const QRect box = chart.tool<chart::Readout>()->box();
+        QVERIFY(readoutOf(chart).isShown());
+        const QRect box = readoutOf(chart).box();
         for (const chart::CurvePoints& curve : chart.curves()) {
             for (int x = box.left(); x <= box.right(); ++x) {
                 const double time = chart::valueAt(g, {double(x), 0}, plane).x();
@@ -184,7 +192,7 @@ class TestChartResults : public QObject {
         chart::ChartWidget& chart = built.chart();
         const QImage drawn = chart.grab().toImage();
         QTest::mouseMove(&chart, built.plotPoint(0.4, 0.5));
-        QVERIFY(chart.tool<chart::Readout>()->isShown());
+        QVERIFY(readoutOf(chart).isShown());
         QCoreApplication::processEvents();  // a small repaint, from the kept picture
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(&chart, &leave);
@@ -223,7 +231,7 @@ class TestChartResults : public QObject {
         chart::ChartWidget& chart = built.chart();
         const QPoint at = built.plotPoint(0.5, 0.5);
         QTest::mouseClick(&chart, Qt::RightButton, {}, at);
-        QMenu* menu = chart.tool<chart::ChartMenu>()->openMenu();
+        QMenu* menu = menuOf(chart).openMenu();
         QVERIFY(menu && menu->isVisible());
         QStringList texts;
         for (const QAction* a : menu->actions())
@@ -238,12 +246,11 @@ class TestChartResults : public QObject {
         QTest::mouseMove(&chart, at + QPoint(30, 20));
         QTest::mouseRelease(&chart, Qt::RightButton, {}, at + QPoint(30, 20));
         QVERIFY(chart.isZoomed());  // scrolled
-        QVERIFY(!chart.tool<chart::ChartMenu>()->openMenu() ||
-                !chart.tool<chart::ChartMenu>()->openMenu()->isVisible());
+        QVERIFY(!menuOf(chart).openMenu() || !menuOf(chart).openMenu()->isVisible());
 
         // While zoomed or scrolled the menu also undoes it.
         QTest::mouseClick(&chart, Qt::RightButton, {}, at);
-        menu = chart.tool<chart::ChartMenu>()->openMenu();
+        menu = menuOf(chart).openMenu();
         QVERIFY(menu);
         QAction* undo = menu->actions().last();
         QCOMPARE(undo->text(), QString::fromUtf8(ChartMenu::kUndoZoom));
@@ -259,7 +266,7 @@ class TestChartResults : public QObject {
         Built built("Form22", kForm22);
         chart::ChartWidget& chart = built.chart();
         QTest::mouseClick(&chart, Qt::RightButton, {}, built.plotPoint(0.5, 0.5));
-        const QPointer<QMenu> menu = chart.tool<chart::ChartMenu>()->openMenu();
+        const QPointer<QMenu> menu = menuOf(chart).openMenu();
         QVERIFY(menu && menu->isVisible());
         for (int down = 0; down < 3; ++down) QTest::keyClick(menu, Qt::Key_Down);
         QCOMPARE(menu->activeAction()->text(), QString::fromUtf8(ChartMenu::kSaveData));
@@ -275,7 +282,7 @@ class TestChartResults : public QObject {
     void pictureOnTheClipboardAndInPng() {
         Built built("Form22", kForm22);
         chart::ChartWidget& chart = built.chart();
-        chart.tool<chart::ChartMenu>()->copyPicture();
+        menuOf(chart).copyPicture();
         const QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(copied.size(), chart.size() * 2);
         // No raised edge: the corner has the chart's background.
@@ -283,7 +290,7 @@ class TestChartResults : public QObject {
 
         QTemporaryDir folder;
         built.desktop.savePath = folder.filePath("график");
-        chart.tool<chart::ChartMenu>()->savePicture();
+        menuOf(chart).savePicture();
         QCOMPARE(built.desktop.saveDialogs.size(), std::size_t(1));
         QCOMPARE(built.desktop.saveDialogs[0].suggestedName, QStringLiteral("график.png"));
         const QImage saved(folder.filePath("график.png"));
@@ -301,7 +308,7 @@ class TestChartResults : public QObject {
         QTemporaryDir folder;
         built.desktop.savePath = folder.filePath("chart");
         built.desktop.saveFilter = QStringLiteral("Рисунок SVG (*.svg)");
-        chart.tool<chart::ChartMenu>()->savePicture();
+        menuOf(chart).savePicture();
         QFile file(folder.filePath("chart.svg"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&file);
@@ -337,7 +344,7 @@ class TestChartResults : public QObject {
         chart::ChartWidget& chart = built.chart();
         QTemporaryDir folder;
         built.desktop.savePath = folder.filePath("данные.csv");
-        chart.tool<chart::ChartMenu>()->saveData();
+        menuOf(chart).saveData();
         QFile file(folder.filePath("данные.csv"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -385,9 +392,9 @@ class TestChartResults : public QObject {
         built.desktop.savePath = folder.filePath(typed);
         built.desktop.saveFilter = type;
         if (format == "csv") {
-            built.chart().tool<chart::ChartMenu>()->saveData();
+            menuOf(built.chart()).saveData();
         } else {
-            built.chart().tool<chart::ChartMenu>()->savePicture();
+            menuOf(built.chart()).savePicture();
         }
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
         const QString path = folder.filePath(written);
@@ -416,13 +423,13 @@ class TestChartResults : public QObject {
         existing.close();
         built.desktop.savePath = folder.filePath(QStringLiteral("C=1.2"));
         built.desktop.overwrite = false;
-        built.chart().tool<chart::ChartMenu>()->savePicture();
+        menuOf(built.chart()).savePicture();
         QCOMPARE(built.desktop.overwriteQuestions, QStringList{path});
         QVERIFY(existing.open(QIODevice::ReadOnly));
         QCOMPARE(existing.readAll(), QByteArray("kept"));
         existing.close();
         built.desktop.overwrite = true;
-        built.chart().tool<chart::ChartMenu>()->savePicture();
+        menuOf(built.chart()).savePicture();
         QCOMPARE(built.desktop.overwriteQuestions.size(), 2);
         QCOMPARE(QImageReader(path).format(), QByteArray("png"));
         QVERIFY(built.desktop.errors.isEmpty());
@@ -440,7 +447,7 @@ class TestChartResults : public QObject {
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir("taken.png"));
         built.desktop.savePath = folder.filePath(path);
-        built.chart().tool<chart::ChartMenu>()->savePicture();
+        menuOf(built.chart()).savePicture();
         QCOMPARE(built.desktop.errors.size(), 1);
         QVERIFY(built.desktop.errors[0].contains(QDir::toNativeSeparators(folder.filePath(path))));
         QVERIFY(!QFileInfo(folder.filePath(path)).isFile());
@@ -453,8 +460,7 @@ class TestChartResults : public QObject {
     // chart shows; copied as a table; named after its window and closed with it.
     void curveValues() {
         Built built("Form22", kForm22);
-        chart::CurveValuesWindow& values =
-            built.chart().tool<chart::ChartMenu>()->showCurveValues();
+        chart::CurveValuesWindow& values = menuOf(built.chart()).showCurveValues();
         QVERIFY(values.isVisible());
         QVERIFY(values.windowTitle().startsWith(QStringLiteral("Значения кривых — Исследование")));
         const auto* table = values.findChild<QTableWidget*>("Table");
@@ -463,6 +469,10 @@ class TestChartResults : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&values));
         QCOMPARE(table->verticalScrollBar()->maximum(), 0);
         QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(values.table().header,
+                 (QStringList{"Кривая", "Максимум, мм рт. ст.", "Время максимума, с",
+                              "Минимум, мм рт. ст.", "Время минимума, с",
+                              "Максимум − минимум, мм рт. ст.", "Среднее по времени, мм рт. ст."}));
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("x1"));
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("126,678"));  // the first peak
         // The curves run on past the axis's 1,6 s; the lowest point shown is at 0,82 s.
@@ -502,8 +512,8 @@ class TestChartResults : public QObject {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         chart::ChartWidget& chart = *window->chart();
-        chart.tool<chart::ChartMenu>()->popup(chart.layout().plot.center());
-        QMenu* const menu = chart.tool<chart::ChartMenu>()->openMenu();
+        menuOf(chart).popup(chart.layout().plot.center());
+        QMenu* const menu = menuOf(chart).openMenu();
         QVERIFY(menu);
         QStringList enabled;
         for (const QAction* a : menu->actions())
@@ -519,7 +529,7 @@ class TestChartResults : public QObject {
         Built built("Form22", kForm22);
         QTemporaryDir folder;
         built.desktop.printTo = folder.filePath("page.pdf");
-        built.chart().tool<chart::ChartMenu>()->print();
+        menuOf(built.chart()).print();
         QCOMPARE(built.desktop.printDialogs, 1);
         QProcess pdftotext;
         pdftotext.start("pdftotext", {"-layout", built.desktop.printTo, "-"});
