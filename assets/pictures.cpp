@@ -56,7 +56,7 @@ QImage decodePicture(const QByteArray& data, QSize size, const QString& name) {
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader;
-    const QImage image = readPng(buffer, reader);
+    QImage image = readPng(buffer, reader);
     if (image.isNull())
         throw PictureError(
             QStringLiteral("Damaged picture %1: %2").arg(name, reader.errorString()).toStdString());

@@ -166,7 +166,7 @@ void drawAxes(QPainter& painter, const ChartGeometry& g, const ChartSettings& se
         painter.save();
         painter.setFont(left.titleFont);
         painter.setPen(left.titleColor);
-        painter.translate(g.chart.left() + kEdge + kMargin, (p.top() + p.bottom()) / 2);
+        painter.translate(QPoint(g.chart.left() + kEdge + kMargin, (p.top() + p.bottom()) / 2));
         painter.rotate(-90);
         painter.drawText(-tfm.horizontalAdvance(left.title) / 2, tfm.ascent(), left.title);
         painter.restore();

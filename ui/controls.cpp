@@ -112,11 +112,16 @@ Label::Label(const QString& text, QWidget* parent, bool link) : QLabel(parent), 
     if (link) setFocusPolicy(Qt::TabFocus);
 }
 
+// QLabel is passed over on purpose (above).
 bool Label::event(QEvent* event) {
-    return event->type() == QEvent::Polish ? QFrame::event(event) : QLabel::event(event);
+    return event->type() == QEvent::Polish
+               ? QFrame::event(event)  // NOLINT(bugprone-parent-virtual-call)
+               : QLabel::event(event);
 }
 
-void Label::focusInEvent(QFocusEvent* event) { QFrame::focusInEvent(event); }
+void Label::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);  // NOLINT(bugprone-parent-virtual-call)
+}
 
 void Label::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
@@ -404,6 +409,7 @@ void buildControls(QWidget* window, const ControlTable& table, const CustomFacto
     std::stable_sort(tabStops.begin(), tabStops.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<QWidget*> chain;
+    chain.reserve(tabStops.size() + links.size());
     for (const auto& stop : tabStops) chain.push_back(stop.second);
     chain.insert(chain.end(), links.begin(), links.end());  // links after the table's stops
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);

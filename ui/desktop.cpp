@@ -147,7 +147,7 @@ void SaveFolders::saved(const QString& path) { last_ = QFileInfo(path).absoluteP
 
 QString QtDesktop::saveFileName(const QString& caption, const QString& suggestedName,
                                 const QStringList& filters, QString* selectedFilter) {
-    const QString path = QFileDialog::getSaveFileName(
+    QString path = QFileDialog::getSaveFileName(
         QApplication::activeWindow(), caption, QDir(folders_.start()).filePath(suggestedName),
         filters.join(QStringLiteral(";;")), selectedFilter, QFileDialog::DontConfirmOverwrite);
     if (!path.isEmpty()) folders_.saved(path);

@@ -104,8 +104,7 @@ bool installQtTranslation(const QLocale& language) {
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         return false;
     }
-    QCoreApplication::installTranslator(translator.get());
-    translator.release();  // owned by the application
+    QCoreApplication::installTranslator(translator.release());  // owned by the application
     return true;
 }
 

@@ -46,7 +46,7 @@ Config owned(FcConfig* config) { return Config(config, &FcConfigDestroy); }
 // Where fontconfig finds one of its configuration files (null: the main file).
 QString configPath(FcConfig* config, const char* name) {
     FcChar8* const path = FcConfigGetFilename(config, reinterpret_cast<const FcChar8*>(name));
-    const QString result = path ? qtText(path) : QString();
+    QString result = path ? qtText(path) : QString();
     FcStrFree(path);
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <cmath>
 
 namespace generate {
 
@@ -10,7 +11,7 @@ Typesetter::Typesetter(double pixelSize, QString family)
 
 QFont Typesetter::font(bool italic, double scale) const {
     QFont f(family_);
-    f.setPixelSize(static_cast<int>(size_ * scale + 0.5));
+    f.setPixelSize(static_cast<int>(std::lround(size_ * scale)));
     f.setItalic(italic);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
@@ -77,7 +78,7 @@ Box Typesetter::row(std::vector<Box> parts) const {
     return box;
 }
 
-Box Typesetter::fraction(Box numerator, Box denominator) const {
+Box Typesetter::fraction(const Box& numerator, const Box& denominator) const {
     const double axis = 0.28 * size_;  // height of the fraction bar above the baseline
     const double clearance = 0.12 * size_;
     const double bar = std::max(1.0, 0.06 * size_);
@@ -102,7 +103,7 @@ Box Typesetter::fraction(Box numerator, Box denominator) const {
     return box;
 }
 
-Box Typesetter::subscript(Box base, Box sub) const {
+Box Typesetter::subscript(const Box& base, const Box& sub) const {
     const double drop = 0.22 * size_;
     Box box;
     box.width = base.width + sub.width;
@@ -115,7 +116,7 @@ Box Typesetter::subscript(Box base, Box sub) const {
     return box;
 }
 
-Box Typesetter::superscript(Box base, Box sup) const {
+Box Typesetter::superscript(const Box& base, const Box& sup) const {
     const double rise = 0.45 * size_;
     Box box;
     box.width = base.width + sup.width;
@@ -128,7 +129,7 @@ Box Typesetter::superscript(Box base, Box sup) const {
     return box;
 }
 
-Box Typesetter::integral(Box lower, Box upper) const {
+Box Typesetter::integral(const Box& lower, const Box& upper) const {
     const QFont f = font(false, 2.0);
     const QFontMetricsF metrics(f);
     const QString sign(QChar(0x222B));
@@ -152,7 +153,7 @@ Box Typesetter::integral(Box lower, Box upper) const {
     return box;
 }
 
-Box Typesetter::evaluated(Box inner, Box lower, Box upper) const {
+Box Typesetter::evaluated(const Box& inner, const Box& lower, const Box& upper) const {
     const double top = inner.ascent + 0.2 * size_;
     const double bottom = inner.descent + 0.25 * size_;
     const double pad = 0.12 * size_;

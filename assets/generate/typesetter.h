@@ -26,12 +26,12 @@ class Typesetter {
     // operators and Cyrillic letters are upright. A space is a small fixed gap.
     Box math(const QString& source, double scale = 1.0) const;
     Box row(std::vector<Box> parts) const;
-    Box fraction(Box numerator, Box denominator) const;
-    Box subscript(Box base, Box sub) const;
-    Box superscript(Box base, Box sup) const;
-    Box integral(Box lower, Box upper) const;
+    Box fraction(const Box& numerator, const Box& denominator) const;
+    Box subscript(const Box& base, const Box& sub) const;
+    Box superscript(const Box& base, const Box& sup) const;
+    Box integral(const Box& lower, const Box& upper) const;
     // A tall vertical bar with limits, as in ln|P| evaluated from P0 to P.
-    Box evaluated(Box inner, Box lower, Box upper) const;
+    Box evaluated(const Box& inner, const Box& lower, const Box& upper) const;
     Box gap(double width) const;
 
     double size() const { return size_; }

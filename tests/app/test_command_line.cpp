@@ -39,8 +39,9 @@ class TestCommandLine : public QObject {
         QTest::addColumn<QString>("error");  // a part of the error text
         QTest::addColumn<bool>("styleChosen");
         QTest::addColumn<QString>("display");
-        const auto row = [](const char* name, QStringList arguments, Action action,
-                            QString error = {}, bool style = false, QString display = {}) {
+        const auto row = [](const char* name, const QStringList& arguments, Action action,
+                            const QString& error = {}, bool style = false,
+                            const QString& display = {}) {
             QTest::newRow(name) << arguments << action << error << style << display;
         };
         row("nothing", {}, Action::Run);

@@ -183,10 +183,10 @@ class PicturesTest : public QObject {
 
     // A box larger than its picture shows the picture at its own size from the top-left corner.
     void smallerPictureIsNotStretched() {
-        const QImage picture = assets::loadPicture(assets::Picture::Equation2);  // 83 x 32
+        QImage picture = assets::loadPicture(assets::Picture::Equation2);  // 83 x 32
         ui::PictureBox box;
         box.resize(100, 50);
-        box.setImageSource([picture] { return picture; });
+        box.setImageSource([&picture] { return picture; });
         QImage shown(100, 50, QImage::Format_RGB32);
         shown.fill(Qt::magenta);
         box.render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
