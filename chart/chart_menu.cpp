@@ -80,14 +80,13 @@ void ChartMenu::copyPicture() {
 }
 
 void ChartMenu::savePicture() {
-    ChartHost* const host = host_;
-    if (!host) return;
+    if (!host_) return;
     const QString png = chartText(kPngFilter);
     const QString svgType = chartText(kSvgFilter);
     QString filter = png;
     const QString chosen =
-        host->saveFileName(captionOf(kSavePicture), chartText(kFileName) + QStringLiteral(".png"),
-                           {png, svgType}, &filter);
+        host_->saveFileName(captionOf(kSavePicture), chartText(kFileName) + QStringLiteral(".png"),
+                            {png, svgType}, &filter);
     if (chosen.isEmpty()) return;
     // The file's type is the one chosen in the dialog, whatever the name typed.
     const bool svg = filter == svgType;
@@ -103,11 +102,10 @@ void ChartMenu::savePicture() {
 }
 
 void ChartMenu::saveData() {
-    ChartHost* const host = host_;
-    if (!host) return;
+    if (!host_) return;
     const QString csv = chartText(kCsvFilter);
     QString filter = csv;
-    const QString chosen = host->saveFileName(
+    const QString chosen = host_->saveFileName(
         captionOf(kSaveData), chartText(kFileName) + QStringLiteral(".csv"), {csv}, &filter);
     if (chosen.isEmpty()) return;
     const QString path = withExtension(chosen, QStringLiteral("csv"));
@@ -178,12 +176,11 @@ bool ChartMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ChartMenu::print() {
-    ChartHost* const host = host_;
-    if (!host) return;
+    if (!host_) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(chartText(kFileName));
-    if (!host->choosePrinter(printer)) return;
-    printChart(printer, host->documentHeader(), chart().data(), chart().viewState(),
+    if (!host_->choosePrinter(printer)) return;
+    printChart(printer, host_->documentHeader(), chart().data(), chart().viewState(),
                chart().widget().size());
 }
 
