@@ -12,6 +12,7 @@
 #include "app/display_check.h"
 #include "app/language.h"
 #include "app/malloc_arenas.h"
+#include "app/running_mark.h"
 #include "app/window_set.h"
 #include "assets/pictures.h"
 #include "ui/desktop.h"
@@ -41,6 +42,7 @@ int run(int argc, char** argv) {
     const std::string program = programName(argc > 0 ? argv[0] : nullptr);
     const CommandLine commandLine = readCommandLine(argc, argv);
     if (commandLine.action != CommandLine::Action::Run) return answer(commandLine, program);
+    const RunningMark running;  // the installer waits for, or refuses, a running program
 
     // The window manager and the taskbar find the program's name and icon through this.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));

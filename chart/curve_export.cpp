@@ -5,6 +5,7 @@
 
 #include "chart/chart_texts.h"
 #include "chart/curve_values.h"
+#include "chart/grid_time.h"
 
 namespace chart {
 
@@ -55,8 +56,9 @@ QByteArray curvesCsv(const std::vector<CurvePoints>& curves, const QStringList& 
     text += header.join(separator) + lineEnd;
     for (const CurvePoints& curve : curves) {
         const QString title = csvField(curve.title, separator);
+        const GridTime times(curve.points);
         for (const ChartPoint& p : curve.points) {
-            text += title + separator + exactNumber(p.x, point) + separator +
+            text += title + separator + times.exact(p.x, point) + separator +
                     exactNumber(p.y, point) + lineEnd;
         }
     }
@@ -75,9 +77,11 @@ ValuesTable valuesTable(const std::vector<CurvePoints>& curves, const Readings& 
             table.rows.push_back({curve.title, {}, {}, {}, {}, {}, {}});
             continue;
         }
+        const GridTime times(curve.points);
+        const QChar point = decimalPointOf(locale);
         table.rows.push_back(
-            {curve.title, tableNumber(s->maximum, locale), tableNumber(s->timeOfMaximum, locale),
-             tableNumber(s->minimum, locale), tableNumber(s->timeOfMinimum, locale),
+            {curve.title, tableNumber(s->maximum, locale), times.rounded(s->timeOfMaximum, point),
+             tableNumber(s->minimum, locale), times.rounded(s->timeOfMinimum, point),
              tableNumber(s->range, locale), tableNumber(s->timeWeightedMean, locale)});
     }
     return table;

@@ -19,6 +19,7 @@ QString exactNumber(double value, QChar decimalPoint);
 
 // One row per point (curve title, time, value) after a header row of `headers`; UTF-8 with
 // a byte-order mark. Under a decimal comma the fields are separated by ";", otherwise by ",".
+// Pressures are written exactly, times as their grid's (grid_time.h).
 QByteArray curvesCsv(const std::vector<CurvePoints>& curves, const QStringList& headers,
                      const QLocale& locale);
 

@@ -155,8 +155,9 @@ class TestCurveValues : public QObject {
         QCOMPARE(chart::statisticsOf(curve)->minimum, 76.128);
     }
 
-    // Written and read back, every time and pressure is the same double; titles keep their
-    // Cyrillic letters and a title holding the separator survives.
+    // Written and read back, every pressure is the same double and every time the same double
+    // or, where it carries the rounding of a grid, that grid's time (test_grid_time); titles keep
+    // their Cyrillic letters and a title holding the separator survives.
     void csvReadsBackExactly_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QChar>("separator");
@@ -186,8 +187,11 @@ class TestCurveValues : public QObject {
             for (const ChartPoint& p : curve.points) {
                 QVERIFY(k < rows.size());
                 QCOMPARE(rows[k].title, curve.title);
-                QVERIFY2(rows[k].x == p.x && std::signbit(rows[k].x) == std::signbit(p.x),
-                         qPrintable(QString::number(rows[k].x, 'g', 17)));
+                const double grid = std::round(p.x * 100) / 100;
+                QVERIFY2(
+                    (rows[k].x == p.x || (rows[k].x == grid && std::abs(grid - p.x) < 1e-12)) &&
+                        std::signbit(rows[k].x) == std::signbit(p.x),
+                    qPrintable(QString::number(rows[k].x, 'g', 17)));
                 QVERIFY2(rows[k].y == p.y && std::signbit(rows[k].y) == std::signbit(p.y),
                          qPrintable(QString::number(rows[k].y, 'g', 17)));
                 ++k;
@@ -203,7 +207,7 @@ class TestCurveValues : public QObject {
         const auto table = chart::valuesTable(curves, {}, QLocale(QLocale::Russian));
         QCOMPARE(table.rows.size(), std::size_t(2));
         QCOMPARE(table.rows[0],
-                 (QStringList{"x1", "10,000", "1,000", "0,000", "0,000", "10,000", "5,000"}));
+                 (QStringList{"x1", "10,000", "1", "0,000", "0", "10,000", "5,000"}));
         const QStringList lines = chart::tabSeparated(table).split('\n');
         QCOMPARE(lines.size(), 4);  // header, two rows, the end of the last line
         QCOMPARE(lines[0].split('\t'), table.header);

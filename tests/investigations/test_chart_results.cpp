@@ -338,7 +338,8 @@ class TestChartResults : public QObject {
         QVERIFY(texts.contains(QStringLiteral("Х2")));
     }
 
-    // The CSV file: one row per point of every curve, helpers left out, read back exactly.
+    // The CSV file: one row per point of every curve, helpers left out, each time as its grid
+    // time and each pressure exactly.
     void dataFile() {
         Built built("Form22", kForm22);
         chart::ChartWidget& chart = built.chart();
@@ -478,7 +479,7 @@ class TestChartResults : public QObject {
         // The curves run on past the axis's 1,6 s; the lowest point shown is at 0,82 s.
         QCOMPARE(values.span(), QStringLiteral("На отрезке времени от 0,00 до 1,60 с"));
         QCOMPARE(table->item(0, 3)->text(), QStringLiteral("77,121"));
-        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("0,820"));
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("0,82"));
         values.findChild<QPushButton*>("Copy")->click();
         const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
         QCOMPARE(copied[0].split('\t').size(), 7);
