@@ -1,17 +1,16 @@
-#include "assets/generate/typesetter.h"
+#include "assets/drawings/typesetter.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
 
-namespace generate {
+#include "assets/drawings/plot_helpers.h"
 
-Typesetter::Typesetter(double pixelSize, QString family)
-    : size_(pixelSize), family_(std::move(family)) {}
+namespace drawings {
+
+Typesetter::Typesetter(double pixelSize) : size_(pixelSize) {}
 
 QFont Typesetter::font(bool italic, double scale) const {
-    QFont f(family_);
-    f.setPixelSize(static_cast<int>(size_ * scale + 0.5));
-    f.setItalic(italic);
+    QFont f = serif(static_cast<int>(size_ * scale + 0.5), italic);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
@@ -185,4 +184,4 @@ void drawCentred(QPainter& painter, const Box& box, double x, double centreY) {
     box.draw(painter, {x, baseline});
 }
 
-}  // namespace generate
+}  // namespace drawings
