@@ -82,7 +82,7 @@ class PicturesTest : public QObject {
         QCOMPARE(qAlpha(icon.pixel(0, 51)), 0);   // a corner is transparent
         QVERIFY(qRed(icon.pixel(32, 34)) > 150);  // the body of the heart is red
         const QIcon programIcon = assets::applicationIcon();
-        QCOMPARE(programIcon.availableSizes().first(), QSize(64, 52));
+        QCOMPARE(programIcon.availableSizes(), QList<QSize>{QSize(64, 52)});
         QCOMPARE(programIcon.pixmap(QSize(64, 52)).toImage().convertToFormat(icon.format()), icon);
     }
 
