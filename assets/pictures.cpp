@@ -6,6 +6,9 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "assets/drawings/drawings.h"
+#include "assets/heart_icon_engine.h"
+
 namespace assets {
 
 const std::vector<PictureFile>& pictureFiles() {
@@ -67,9 +70,47 @@ QImage decodePicture(const QByteArray& data, QSize size, const QString& name) {
 
 void useEnglishPictures(bool english) { englishPictures() = english; }
 
-QImage loadPicture(Picture picture) {
+namespace {
+
+QImage drawPicture(Picture picture, bool english, qreal scale) {
+    using drawings::Words;
+    const Words words = english ? Words::English : Words::Russian;
+    switch (picture) {
+        case Picture::CirculatorySystem:
+            return drawings::circulatorySystem(scale);
+        case Picture::Figure1:
+            return drawings::figure1(words, scale);
+        case Picture::Figure2:
+            return drawings::figure2(words, scale);
+        case Picture::Figure3:
+            return drawings::figure3(words, scale);
+        case Picture::Equation2:
+            return drawings::equation2(scale);
+        case Picture::Equation3:
+            return drawings::equation3(scale);
+        case Picture::Equation4:
+            return drawings::equation4(words, scale);
+        case Picture::Equation5:
+            return drawings::equation5(scale);
+        case Picture::Equation6:
+            return drawings::equation6(scale);
+        case Picture::Equations7And8:
+            return drawings::equations7And8(scale);
+        case Picture::Equations9And10:
+            return drawings::equations9And10(scale);
+        case Picture::KhanAcademyLogo:
+            return drawings::khanAcademyLogo(scale);
+    }
+    return {};
+}
+
+}  // namespace
+
+QImage loadPicture(Picture picture, qreal scale) {
     const PictureFile& file = pictureFile(picture);
     const bool english = englishPictures() && file.englishResource;
+    // Scaled, the committed pixels would be soft or stepped, so another scale is drawn anew.
+    if (!qFuzzyCompare(scale, 1.0)) return drawPicture(picture, english, scale);
     const QString name = QString::fromLatin1(english ? file.englishResource : file.resource);
     QFile resource(name);
     if (!resource.open(QIODevice::ReadOnly))
@@ -86,7 +127,7 @@ QImage iconImage() {
 
 QIcon applicationIcon() {
     const QImage image = iconImage();
-    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+    return image.isNull() ? QIcon() : QIcon(new HeartIconEngine(image));
 }
 
 }  // namespace assets

@@ -45,9 +45,13 @@ const std::vector<PictureFile>& pictureFiles();
 
 const PictureFile& pictureFile(Picture picture);
 
-// Reads one picture, in the language chosen; throws PictureError if its data is missing or damaged.
-// A window's pictures are read while the window is shown and let go when it is hidden.
-QImage loadPicture(Picture picture);
+// One picture, in the language chosen, for a screen of `scale` device pixels per designed pixel:
+// at 1 the committed pixels, read from the program's resources; at any other scale drawn anew
+// by the drawing the committed ones were made with, `size` × `scale` device pixels (rounded up)
+// with `scale` as its device pixel ratio. Throws PictureError if the committed data is missing
+// or damaged. A window's pictures are made while the window is shown and let go when it is
+// hidden.
+QImage loadPicture(Picture picture, qreal scale = 1);
 
 // Decodes the data of a picture file that should be `size` pixels; throws PictureError, naming
 // `name`, if it is not a complete picture of that size.
@@ -56,7 +60,9 @@ QImage decodePicture(const QByteArray& data, QSize size, const QString& name);
 // The application icon: a human heart on a transparent background.
 inline constexpr const char* kIconResource = ":/assets/heart.png";
 inline constexpr QSize kIconSize{64, 52};
-QImage iconImage();       // null if the resource is damaged
-QIcon applicationIcon();  // the same picture
+QImage iconImage();  // null if the resource is damaged
+// The same picture: at its designed size the committed pixels, at any other size (a screen of
+// another scale, the sizes a desktop asks for) drawn anew, as large as fits, centred.
+QIcon applicationIcon();
 
 }  // namespace assets

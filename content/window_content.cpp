@@ -16,9 +16,9 @@ void showPicture(ui::Form& window, const char* boxName, assets::Picture picture)
     if (!box) throw ui::TableError(window.objectName(), QStringLiteral("picture box ") + boxName);
     box->setAccessibleName(pictureDescription(picture));
     const QString name = window.objectName() + QLatin1Char('.') + QLatin1String(boxName);
-    box->setImageSource([picture, name] {
+    box->setImageSource([picture, name](qreal devicePixelRatio) {
         try {
-            return assets::loadPicture(picture);
+            return assets::loadPicture(picture, devicePixelRatio);
         } catch (const assets::PictureError& error) {
             qWarning("%s: %s", qPrintable(name), error.what());
             return QImage();

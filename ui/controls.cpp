@@ -195,7 +195,8 @@ void PictureBox::setImageSource(ImageSource source) {
 
 const QImage& PictureBox::image() const {
     if (source_ && !made_) {
-        image_ = source_();
+        madeFor_ = devicePixelRatioF();
+        image_ = source_(madeFor_);
         made_ = true;
     }
     return image_;
@@ -216,6 +217,11 @@ void PictureBox::hideEvent(QHideEvent* event) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    // Moved to a screen of another scale, the window shows the picture made for that screen.
+    if (holdsPicture() && madeFor_ != devicePixelRatioF()) {
+        image_ = QImage();
+        made_ = false;
+    }
     QPainter painter(this);
     painter.setClipRect(rect());
     painter.drawImage(QPoint(0, 0), image());

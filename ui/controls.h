@@ -53,19 +53,22 @@ class Label : public QLabel {
     ClickTracker tracker_;
 };
 
-// A picture drawn unscaled from the box's top-left corner and clipped to the box.
+// A picture drawn unscaled from the box's top-left corner and clipped to the box, made for the
+// scale of the screen its window is on.
 class PictureBox : public QWidget {
     Q_OBJECT
   public:
-    // Makes the picture; a null image leaves the box empty.
-    using ImageSource = std::function<QImage()>;
+    // Makes the picture for a screen of the given device pixel ratio: its designed size times
+    // the ratio in device pixels, with the ratio as its own. A null image leaves the box empty.
+    using ImageSource = std::function<QImage(qreal devicePixelRatio)>;
 
     // A link is reached with Tab, shows a focus mark and is clicked with Enter or Space; screen
     // readers are told it is a link, otherwise a picture.
     explicit PictureBox(QWidget* parent = nullptr, bool link = false);
     // The picture is made from the source when the box is shown (before its window appears),
-    // or asked for its image, and let go when the box is hidden. A source that gives a null
-    // image is not asked again.
+    // or asked for its image, and let go when the box is hidden; it is made again when the box
+    // is painted on a screen of another scale. A source that gives a null image is not asked
+    // again.
     void setImageSource(ImageSource source);
     const QImage& image() const;
     bool holdsPicture() const;  // a picture made from the source is held now
@@ -88,6 +91,7 @@ class PictureBox : public QWidget {
     mutable QImage image_;
     ImageSource source_;
     mutable bool made_ = false;  // image_ holds what the source made (null: it failed)
+    mutable qreal madeFor_ = 1;  // the device pixel ratio it was made for
     ClickTracker tracker_;
 };
 

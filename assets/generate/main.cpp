@@ -9,8 +9,9 @@
 #include <cstdio>
 #include <functional>
 
-#include "assets/generate/drawings.h"
-#include "assets/generate/heart_icon.h"
+#include "assets/drawings/drawings.h"
+#include "assets/drawings/heart.h"
+#include "assets/generate/icon_files.h"
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
@@ -38,24 +39,24 @@ int main(int argc, char** argv) {
         std::function<QImage()> draw;
     };
     const Output outputs[] = {
-        {"circulatory_system.png", generate::circulatorySystem},
-        {"figure1.png", [] { return generate::figure1(); }},
-        {"figure2.png", [] { return generate::figure2(); }},
-        {"figure3.png", [] { return generate::figure3(); }},
-        {"equation2.png", generate::equation2},
-        {"equation3.png", generate::equation3},
-        {"equation4.png", [] { return generate::equation4(); }},
-        {"equation5.png", generate::equation5},
-        {"equation6.png", generate::equation6},
-        {"equations7_8.png", generate::equations7And8},
-        {"equations9_10.png", generate::equations9And10},
-        {"khan_academy_logo.png", generate::khanAcademyLogo},
+        {"circulatory_system.png", [] { return drawings::circulatorySystem(); }},
+        {"figure1.png", [] { return drawings::figure1(); }},
+        {"figure2.png", [] { return drawings::figure2(); }},
+        {"figure3.png", [] { return drawings::figure3(); }},
+        {"equation2.png", [] { return drawings::equation2(); }},
+        {"equation3.png", [] { return drawings::equation3(); }},
+        {"equation4.png", [] { return drawings::equation4(); }},
+        {"equation5.png", [] { return drawings::equation5(); }},
+        {"equation6.png", [] { return drawings::equation6(); }},
+        {"equations7_8.png", [] { return drawings::equations7And8(); }},
+        {"equations9_10.png", [] { return drawings::equations9And10(); }},
+        {"khan_academy_logo.png", [] { return drawings::khanAcademyLogo(); }},
         // The variants with English words, for the program in English.
-        {"figure1_en.png", [] { return generate::figure1(generate::Words::English); }},
-        {"figure2_en.png", [] { return generate::figure2(generate::Words::English); }},
-        {"figure3_en.png", [] { return generate::figure3(generate::Words::English); }},
-        {"equation4_en.png", [] { return generate::equation4(generate::Words::English); }},
-        {"heart.png", generate::heartIcon},
+        {"figure1_en.png", [] { return drawings::figure1(drawings::Words::English); }},
+        {"figure2_en.png", [] { return drawings::figure2(drawings::Words::English); }},
+        {"figure3_en.png", [] { return drawings::figure3(drawings::Words::English); }},
+        {"equation4_en.png", [] { return drawings::equation4(drawings::Words::English); }},
+        {"heart.png", [] { return drawings::heartIcon(); }},
     };
     for (const Output& output : outputs)
         writePng(output.draw(), folder.filePath(QString::fromLatin1(output.file)));
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
     // The same heart for the desktop's icon theme.
     if (!folder.mkpath(QStringLiteral("icons"))) ++failures;
     for (const int size : generate::kThemeIconSizes) {
-        writePng(generate::heartThemeIcon(size),
+        writePng(drawings::heartThemeIcon(size),
                  folder.filePath(QStringLiteral("icons/heart-%1.png").arg(size)));
     }
     const auto writeBytes = [&](const QByteArray& bytes, const QString& path) {

@@ -1,5 +1,5 @@
 // The window icon and the icon theme's heart are one drawing: the committed files must be what
-// assets/generate draws today, every theme size must be square with transparent padding, and the
+// assets/drawings draws today, every theme size must be square with transparent padding, and the
 // scalable icon must show the same heart.
 
 #include <QDir>
@@ -7,7 +7,8 @@
 #include <QSvgRenderer>
 #include <QtTest>
 
-#include "assets/generate/heart_icon.h"
+#include "assets/drawings/heart.h"
+#include "assets/generate/icon_files.h"
 #include "assets/pictures.h"
 
 namespace {
@@ -52,7 +53,7 @@ class TestIcons : public QObject {
   private slots:
     void windowIconIsTheDrawing() {
         const QImage committed = assets::iconImage();
-        const QImage drawn = generate::heartIcon();
+        const QImage drawn = drawings::heartIcon();
         QCOMPARE(committed.size(), drawn.size());
         QVERIFY(largestDifference(committed, drawn) <= kRounding);
     }
@@ -67,7 +68,7 @@ class TestIcons : public QObject {
         const QImage committed(iconFile(QStringLiteral("heart-%1.png").arg(size)));
         QCOMPARE(committed.size(), QSize(size, size));
         QVERIFY(committed.hasAlphaChannel());
-        QVERIFY(largestDifference(committed, generate::heartThemeIcon(size)) <= kRounding);
+        QVERIFY(largestDifference(committed, drawings::heartThemeIcon(size)) <= kRounding);
         QVERIFY(borderIsTransparent(committed));
         QVERIFY(qRed(committed.pixel(size / 2, size * 6 / 10)) > 150);  // the body is red
     }
@@ -104,7 +105,7 @@ class TestIcons : public QObject {
             QVERIFY(file.seek(offset));
             const QImage image = QImage::fromData(file.read(bytes), "png");
             QCOMPARE(image.size(), QSize(size, size));
-            QVERIFY(largestDifference(image, generate::heartThemeIcon(size)) <= kRounding);
+            QVERIFY(largestDifference(image, drawings::heartThemeIcon(size)) <= kRounding);
             QVERIFY(file.seek(next));
         }
     }
@@ -131,7 +132,7 @@ class TestIcons : public QObject {
             renderer.render(&p);
         }
         QVERIFY(borderIsTransparent(rendered));
-        QVERIFY(largestDifference(rendered, generate::heartThemeIcon(size)) <= kRounding);
+        QVERIFY(largestDifference(rendered, drawings::heartThemeIcon(size)) <= kRounding);
     }
 };
 

@@ -122,9 +122,9 @@ class PicturesTest : public QObject {
         auto* const box = new ui::PictureBox(&window);
         box->resize(90, 40);
         int made = 0;
-        box->setImageSource([&made] {
+        box->setImageSource([&made](qreal ratio) {
             ++made;
-            return assets::loadPicture(assets::Picture::Equation2);
+            return assets::loadPicture(assets::Picture::Equation2, ratio);
         });
         QCOMPARE(made, 0);
         window.show();
@@ -151,7 +151,7 @@ class PicturesTest : public QObject {
         auto* const box = new ui::PictureBox(&window);
         box->resize(30, 20);
         int asked = 0;
-        box->setImageSource([&asked] {
+        box->setImageSource([&asked](qreal) {
             ++asked;
             return QImage();
         });
@@ -174,7 +174,7 @@ class PicturesTest : public QObject {
                 picture.setPixel(x, y, qRgb(x * 4, y * 6, (x >= 30 || y >= 20) ? 200 : 0));
         ui::PictureBox box;
         box.resize(30, 20);
-        box.setImageSource([picture] { return picture; });
+        box.setImageSource([picture](qreal) { return picture; });
         QImage shown(30, 20, QImage::Format_RGB32);
         shown.fill(Qt::black);
         box.render(&shown);
@@ -186,7 +186,7 @@ class PicturesTest : public QObject {
         QImage picture = assets::loadPicture(assets::Picture::Equation2);  // 83 x 32
         ui::PictureBox box;
         box.resize(100, 50);
-        box.setImageSource([&picture] { return picture; });
+        box.setImageSource([&picture](qreal) { return picture; });
         QImage shown(100, 50, QImage::Format_RGB32);
         shown.fill(Qt::magenta);
         box.render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());

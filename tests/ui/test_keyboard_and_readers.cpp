@@ -129,7 +129,7 @@ class TestKeyboardAndReaders : public QObject {
         Window w(mixedTable());
         QVERIFY(QTest::qWaitForWindowActive(&w.form));
         auto* const picture = w.form.control<ui::PictureBox>("Image1");
-        picture->setImageSource([] {
+        picture->setImageSource([](qreal) {
             QImage navy(100, 100, QImage::Format_RGB32);
             navy.fill(QColor(40, 56, 88));
             return navy;

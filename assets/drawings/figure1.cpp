@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "assets/generate/drawings.h"
-#include "assets/generate/plot_helpers.h"
+#include "assets/drawings/drawings.h"
+#include "assets/drawings/plot_helpers.h"
 
-namespace generate {
+namespace drawings {
 
 namespace {
 
@@ -126,9 +126,9 @@ void drawPanel(QPainter& p, QPointF origin, bool systole, Words words) {
 
 }  // namespace
 
-QImage figure1(Words words) {
+QImage figure1(Words words, qreal scale) {
     const bool english = words == Words::English;
-    QImage image = whiteCanvas(631, 289);
+    QImage image = whiteCanvas(631, 289, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -149,4 +149,4 @@ QImage figure1(Words words) {
     return image;
 }
 
-}  // namespace generate
+}  // namespace drawings

@@ -1,16 +1,23 @@
-#include "assets/generate/plot_helpers.h"
+#include "assets/drawings/plot_helpers.h"
 
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPolygonF>
 #include <cmath>
 
-namespace generate {
+namespace drawings {
 
 QFont serif(int pixelSize, bool italic) {
     QFont font(QStringLiteral("Liberation Serif"));
+    font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")});
     font.setPixelSize(pixelSize);
     font.setItalic(italic);
+    return font;
+}
+
+QFont sansSerif() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     return font;
 }
 
@@ -54,4 +61,4 @@ void drawRelation(QPainter& painter, QPointF at, const QString& name, const QStr
                  QStringLiteral("1"), pixelSize);
 }
 
-}  // namespace generate
+}  // namespace drawings

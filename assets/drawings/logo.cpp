@@ -5,13 +5,13 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "assets/generate/drawings.h"
+#include "assets/drawings/drawings.h"
+#include "assets/drawings/plot_helpers.h"
 
-namespace generate {
+namespace drawings {
 
-QImage khanAcademyLogo() {
-    QImage image(300, 300, QImage::Format_RGB32);
-    image.fill(QColor(43, 61, 92));  // dark slate blue
+QImage khanAcademyLogo(qreal scale) {
+    QImage image = canvas({300, 300}, scale, QImage::Format_RGB32, QColor(43, 61, 92));  // slate
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -59,7 +59,7 @@ QImage khanAcademyLogo() {
     finger({170, 190}, 52, 40, 13);        // thumb
     p.drawRect(QRectF(134, 218, 32, 12));  // wrist
 
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font = sansSerif();
     font.setPixelSize(30);
     font.setBold(true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
@@ -69,10 +69,4 @@ QImage khanAcademyLogo() {
     return image;
 }
 
-QImage whiteCanvas(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
-}  // namespace generate
+}  // namespace drawings

@@ -5,9 +5,9 @@
 #include <QPainterPath>
 #include <QTransform>
 
-#include "assets/generate/drawings.h"
+#include "assets/drawings/drawings.h"
 
-namespace generate {
+namespace drawings {
 
 namespace {
 
@@ -163,8 +163,8 @@ void drawVessels(QPainter& p, const QColor& colour, double shift, bool arteries)
 
 }  // namespace
 
-QImage circulatorySystem() {
-    QImage image = whiteCanvas(kWidth, 600);
+QImage circulatorySystem(qreal scale) {
+    QImage image = whiteCanvas(kWidth, 600, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -184,4 +184,4 @@ QImage circulatorySystem() {
     return image;
 }
 
-}  // namespace generate
+}  // namespace drawings

@@ -1,18 +1,17 @@
-#include "assets/generate/typesetter.h"
+#include "assets/drawings/typesetter.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 
-namespace generate {
+#include "assets/drawings/plot_helpers.h"
 
-Typesetter::Typesetter(double pixelSize, QString family)
-    : size_(pixelSize), family_(std::move(family)) {}
+namespace drawings {
+
+Typesetter::Typesetter(double pixelSize) : size_(pixelSize) {}
 
 QFont Typesetter::font(bool italic, double scale) const {
-    QFont f(family_);
-    f.setPixelSize(static_cast<int>(std::lround(size_ * scale)));
-    f.setItalic(italic);
+    QFont f = serif(static_cast<int>(std::lround(size_ * scale)), italic);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
@@ -186,4 +185,4 @@ void drawCentred(QPainter& painter, const Box& box, double x, double centreY) {
     box.draw(painter, {x, baseline});
 }
 
-}  // namespace generate
+}  // namespace drawings

@@ -5,10 +5,10 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "assets/generate/drawings.h"
-#include "assets/generate/plot_helpers.h"
+#include "assets/drawings/drawings.h"
+#include "assets/drawings/plot_helpers.h"
 
-namespace generate {
+namespace drawings {
 
 namespace {
 
@@ -20,9 +20,9 @@ double timeConstantFor(double endPressure) { return kEnd / std::log(kSystolic / 
 
 }  // namespace
 
-QImage figure3(Words words) {
+QImage figure3(Words words, qreal scale) {
     const bool english = words == Words::English;
-    QImage image = whiteCanvas(435, 394);
+    QImage image = whiteCanvas(435, 394, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -30,8 +30,7 @@ QImage figure3(Words words) {
     const Axes axes{.left = 58, .bottom = 338, .xScale = 560, .yScale = 2.25};
     const auto at = [&](double t, double pressure) { return axes.map(t, pressure); };
 
-    QFont tickFont(QStringLiteral("Liberation Serif"));
-    tickFont.setPixelSize(14);
+    const QFont tickFont = serif(14);
     p.setFont(tickFont);
     p.setPen(QPen(Qt::black, 1.2));
     drawArrow(p, at(0, 0), at(0.605, 0));
@@ -90,4 +89,4 @@ QImage figure3(Words words) {
     return image;
 }
 
-}  // namespace generate
+}  // namespace drawings

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-namespace generate {
+namespace drawings {
 
 struct Box {
     double width = 0;
@@ -20,7 +20,7 @@ struct Box {
 
 class Typesetter {
   public:
-    explicit Typesetter(double pixelSize, QString family = QStringLiteral("Liberation Serif"));
+    explicit Typesetter(double pixelSize);
 
     // Latin letters come out italic, except inside braces: "{d}P", "{ln}". Digits, brackets,
     // operators and Cyrillic letters are upright. A space is a small fixed gap.
@@ -41,10 +41,9 @@ class Typesetter {
     Box run(const QString& text, bool italic, double scale) const;
 
     double size_;
-    QString family_;
 };
 
 // Draws the box with its left end at x and its vertical middle at centreY.
 void drawCentred(QPainter& painter, const Box& box, double x, double centreY);
 
-}  // namespace generate
+}  // namespace drawings

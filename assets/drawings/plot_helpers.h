@@ -5,7 +5,7 @@
 #include <QPointF>
 #include <QString>
 
-namespace generate {
+namespace drawings {
 
 // Maps plot coordinates (time, value) to picture pixels.
 struct Axes {
@@ -29,6 +29,9 @@ void drawVariable(QPainter& painter, QPointF at, const QString& name, const QStr
 void drawRelation(QPainter& painter, QPointF at, const QString& name, const QString& relation,
                   int pixelSize);
 
+// The type of the pictures is Liberation, which the generator draws with and the free desktops
+// have; Windows has none of it, but the Windows fonts it is metric-compatible with.
 QFont serif(int pixelSize, bool italic = false);
+QFont sansSerif();
 
-}  // namespace generate
+}  // namespace drawings

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <functional>
 
-#include "assets/generate/drawings.h"
-#include "assets/generate/plot_helpers.h"
+#include "assets/drawings/drawings.h"
+#include "assets/drawings/plot_helpers.h"
 
-namespace generate {
+namespace drawings {
 
 namespace {
 
@@ -78,12 +78,12 @@ QPainterPath trace(const Axes& axes, const std::function<double(double)>& f, dou
 
 }  // namespace
 
-QImage figure2(Words words) {
+QImage figure2(Words words, qreal scale) {
     const bool english = words == Words::English;
     // The subscripts of the ventricular and the aortic pressure.
     const QString ventricular = QString::fromUtf8(english ? "lv" : "ж");
     const QString aortic = QString::fromUtf8(english ? "a" : "а");
-    QImage image = whiteCanvas(643, 415);
+    QImage image = whiteCanvas(643, 415, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -176,4 +176,4 @@ QImage figure2(Words words) {
     return image;
 }
 
-}  // namespace generate
+}  // namespace drawings
