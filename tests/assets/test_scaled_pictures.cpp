@@ -37,7 +37,7 @@ QImage committed(const QString& resource) {
 
 QImage load(assets::Picture picture, bool english, qreal scale) {
     assets::useEnglishPictures(english);
-    const QImage image = assets::loadPicture(picture, scale);
+    QImage image = assets::loadPicture(picture, scale);
     assets::useEnglishPictures(false);
     return image;
 }
