@@ -127,8 +127,11 @@ std::vector<CurvePoints> ChartData::curves() const {
     std::vector<CurvePoints> result;
     result.reserve(curves_.size());
     for (const CurveDefinition& curve : curves_) {
-        CurvePoints& out =
-            result.emplace_back(CurvePoints{curve.legendRow->title(), curve.colour, {}});
+        const auto index = static_cast<qsizetype>(result.size());
+        const QString spoken = index < spokenNames_.size() ? spokenNames_[index] : QString();
+        CurvePoints& out = result.emplace_back(
+            CurvePoints{curve.legendRow->title(), curve.colour, {},
+                        spoken.isEmpty() ? curve.legendRow->title().trimmed() : spoken});
         for (const LineSeries* const piece : curve.pieces) {
             out.points.insert(out.points.end(), piece->points().begin(), piece->points().end());
         }
@@ -136,6 +139,12 @@ std::vector<CurvePoints> ChartData::curves() const {
                          [](const ChartPoint& a, const ChartPoint& b) { return a.x < b.x; });
     }
     return result;
+}
+
+void ChartData::setSpokenNames(const QStringList& names) {
+    if (names == spokenNames_) return;
+    spokenNames_ = names;
+    if (onChanged_) onChanged_();
 }
 
 void ChartData::setChangedCallback(std::function<void()> onChanged) {

@@ -75,6 +75,10 @@ struct Readings {
     QString time;         // the readout's first row, %1 the time read: "t = %1 s"
     QString span;         // the span of time the values cover, %1 and %2 its ends
     QStringList columns;  // after the curve's: maximum, its time, minimum, its time, range, mean
+    // Read aloud: the curves' values at a time, %1 their list ("%1 mm Hg"), and one curve's
+    // result, %1 its name, %2 its maximum, %3 that time, %4 its minimum, %5 that time.
+    QString spokenValues;
+    QString spokenResult;
 };
 
 struct ChartSettings {
@@ -109,6 +113,7 @@ struct CurvePoints {
     QString title;
     QColor colour;
     std::vector<ChartPoint> points;
+    QString spokenName;  // what a screen reader calls it: its spoken name, else its title
 };
 
 // The whole chart content. Series order is fixed at creation and decides the drawing order,
@@ -141,6 +146,10 @@ class ChartData {
     // in time order; points of equal time keep the order of their pieces.
     std::vector<CurvePoints> curves() const;
 
+    // What a screen reader calls each curve, in legend order ("X1 = 1" where the legend says
+    // only "x1"); a curve without one is called by its title.
+    void setSpokenNames(const QStringList& names);
+
     // Called (coalescing is the widget's business) whenever a series changes.
     void setChangedCallback(std::function<void()> onChanged);
 
@@ -148,6 +157,7 @@ class ChartData {
     ChartSettings settings_;
     std::vector<std::unique_ptr<LineSeries>> series_;
     std::vector<CurveDefinition> curves_;
+    QStringList spokenNames_;
     std::function<void()> onChanged_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QString>
 #include <vector>
 
 #include "chart/axis_scale.h"
@@ -35,6 +36,9 @@ class ToolHost {
     virtual void viewAnimationChanged(bool running) = 0;
     virtual void dragStarted() = 0;
     virtual void menuRequested(QPoint at) = 0;
+    // Tells a screen reader what a tool shows now (the readout moved by keys): it stands as the
+    // chart's description until the next; an empty text gives the chart's own back.
+    virtual void announce(const QString& text) = 0;
 
   protected:
     ~ToolHost() = default;
