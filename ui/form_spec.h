@@ -52,6 +52,9 @@ struct ControlSpec {
     std::optional<FontSpec> font;  // none: the window font
     int tabOrder = -1;             // -1: not a tab stop of its own
     CursorKind cursor = CursorKind::Default;
+    // What screen readers call it where its text alone does not say (two buttons alike in two
+    // columns); UTF-8, translated as the text is.
+    const char* accessibleName = nullptr;
 };
 
 using ControlTable = std::vector<ControlSpec>;
