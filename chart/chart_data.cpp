@@ -130,7 +130,9 @@ std::vector<CurvePoints> ChartData::curves() const {
         const auto index = static_cast<qsizetype>(result.size());
         const QString spoken = index < spokenNames_.size() ? spokenNames_[index] : QString();
         CurvePoints& out = result.emplace_back(
-            CurvePoints{curve.legendRow->title(), curve.colour, {},
+            CurvePoints{curve.legendRow->title(),
+                        curve.colour,
+                        {},
                         spoken.isEmpty() ? curve.legendRow->title().trimmed() : spoken});
         for (const LineSeries* const piece : curve.pieces) {
             out.points.insert(out.points.end(), piece->points().begin(), piece->points().end());

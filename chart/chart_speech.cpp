@@ -25,9 +25,8 @@ QString spokenReading(const std::vector<CurvePoints>& curves, double t, const Re
 QStringList spokenResults(const std::vector<CurvePoints>& curves, const Readings& readings,
                           const std::vector<QString>& timeLabels,
                           const std::vector<QString>& valueLabels, const QLocale& locale) {
-    const QString result =
-        readings.spokenResult.isEmpty() ? QStringLiteral("%1: %2 (%3), %4 (%5)")
-                                        : readings.spokenResult;
+    const QString result = readings.spokenResult.isEmpty() ? QStringLiteral("%1: %2 (%3), %4 (%5)")
+                                                           : readings.spokenResult;
     QStringList results;
     for (const CurvePoints& curve : curves) {
         const auto statistics = statisticsOf(curve.points);

@@ -163,15 +163,17 @@ void ChartWidget::describe() {
                                .arg(titles.join(QStringLiteral(", ")));
         }
     }
-    describe(names.isEmpty() ? title()
-                             : QStringLiteral("%1: %2").arg(title(), names.join(QStringLiteral(", "))),
+    describe(names.isEmpty()
+                 ? title()
+                 : QStringLiteral("%1: %2").arg(title(), names.join(QStringLiteral(", "))),
              description);
 }
 
 void ChartWidget::describe(const QString& name, const QString& description) {
     description_ = description;
     if (name != accessibleName()) setAccessibleName(name);
-    if (!announcing_ && description != accessibleDescription()) setAccessibleDescription(description);
+    if (!announcing_ && description != accessibleDescription())
+        setAccessibleDescription(description);
 }
 
 void ChartWidget::announce(const QString& text) {

@@ -1,7 +1,7 @@
 #include "chart/readout.h"
 
-#include <QEvent>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>

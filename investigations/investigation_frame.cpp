@@ -258,8 +258,9 @@ void InvestigationFrame::Button1Click() {
 QStringList InvestigationFrame::spokenNames() const {
     QStringList names;
     for (const CurveSpec& curve : spec_.curves) {
-        const auto holder = std::find_if(spec_.fields.begin(), spec_.fields.end(),
-                                         [&](const FieldSpec& f) { return f.holds == curve.value; });
+        const auto holder =
+            std::find_if(spec_.fields.begin(), spec_.fields.end(),
+                         [&](const FieldSpec& f) { return f.holds == curve.value; });
         if (holder == spec_.fields.end()) {
             names << QString();
             continue;

@@ -41,7 +41,8 @@ namespace {
 // A window of the program is a window to screen readers, as a dialog or a main window is,
 // not a blank filler. Qt owns the interface it is given.
 QAccessibleInterface* windowInterface(const QString& className, QObject* object) {
-    if (className != QLatin1String("ui::Form") || !object || !object->isWidgetType()) return nullptr;
+    if (className != QLatin1String("ui::Form") || !object || !object->isWidgetType())
+        return nullptr;
     auto* const widget = static_cast<QWidget*>(object);
     if (!widget->isWindow()) return nullptr;
     return new QAccessibleWidget(widget, QAccessible::Window);

@@ -34,8 +34,8 @@ QStringList& heard() {
 void recordEvent(QAccessibleEvent* event) {
     if (event->type() != QAccessible::DescriptionChanged) return;
     if (!qobject_cast<chart::ChartWidget*>(event->object())) return;
-    heard() << QAccessible::queryAccessibleInterface(event->object())
-                   ->text(QAccessible::Description);
+    heard()
+        << QAccessible::queryAccessibleInterface(event->object())->text(QAccessible::Description);
 }
 
 // Typical values of each window, with the decimal comma.
@@ -56,7 +56,8 @@ QStringList withPoint(QStringList values) {
 
 // A window built, shown and active, its chart reached with Tab from the build button.
 struct Focused {
-    Focused(const QString& name, const QStringList& values) : window(makeInvestigation(name, desktop)) {
+    Focused(const QString& name, const QStringList& values)
+        : window(makeInvestigation(name, desktop)) {
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get())) qFatal("window not active");
@@ -88,13 +89,26 @@ std::vector<double> computedTimes(const chart::ChartWidget& chart) {
 void press(QWidget* widget, const QString& keys) {
     for (const QChar key : keys) {
         switch (key.unicode()) {
-            case 'L': QTest::keyClick(widget, Qt::Key_Left); break;
-            case 'R': QTest::keyClick(widget, Qt::Key_Right); break;
-            case 'H': QTest::keyClick(widget, Qt::Key_Home); break;
-            case 'E': QTest::keyClick(widget, Qt::Key_End); break;
-            case 'U': QTest::keyClick(widget, Qt::Key_PageUp); break;
-            case 'D': QTest::keyClick(widget, Qt::Key_PageDown); break;
-            default: qFatal("no such key");
+            case 'L':
+                QTest::keyClick(widget, Qt::Key_Left);
+                break;
+            case 'R':
+                QTest::keyClick(widget, Qt::Key_Right);
+                break;
+            case 'H':
+                QTest::keyClick(widget, Qt::Key_Home);
+                break;
+            case 'E':
+                QTest::keyClick(widget, Qt::Key_End);
+                break;
+            case 'U':
+                QTest::keyClick(widget, Qt::Key_PageUp);
+                break;
+            case 'D':
+                QTest::keyClick(widget, Qt::Key_PageDown);
+                break;
+            default:
+                qFatal("no such key");
         }
     }
 }
@@ -116,7 +130,10 @@ class TestChartByKeyboard : public QObject {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("next");
         for (const QString& name : testing_support::investigationNames())
-            QTest::newRow(qPrintable(name)) << name << (name == "Form28" ? "Edit1" : name == "Form9" ? "Edit1" : "Edit1");
+            QTest::newRow(qPrintable(name)) << name
+                                            << (name == "Form28"  ? "Edit1"
+                                                : name == "Form9" ? "Edit1"
+                                                                  : "Edit1");
     }
     void tabOrderAndRole() {
         QFETCH(QString, window);
@@ -199,9 +216,9 @@ class TestChartByKeyboard : public QObject {
             QApplication::sendEvent(&chart, &event);
         }
         QTRY_VERIFY(menu.openMenu() && menu.openMenu()->isVisible());
-        const QPoint expected = reading ? QPoint(focused.readout().lineX(),
-                                                 focused.readout().box().center().y())
-                                        : chart.layout().plot.center();
+        const QPoint expected =
+            reading ? QPoint(focused.readout().lineX(), focused.readout().box().center().y())
+                    : chart.layout().plot.center();
         QCOMPARE(menu.openMenu()->pos(), chart.mapToGlobal(expected));
         QCOMPARE(focused.readout().isShown(), reading);
         QTest::keyClick(menu.openMenu(), Qt::Key_Escape);
@@ -247,7 +264,8 @@ class TestChartByKeyboard : public QObject {
         }
         QCOMPARE(names.size(), 7);
         QVERIFY(names.contains(QStringLiteral("Систола: периферическое сопротивление (Х)")));
-        QVERIFY(names.contains(QStringLiteral("Сердечный цикл: эластичность стенок крупных сосудов (С)")));
+        QVERIFY(names.contains(
+            QStringLiteral("Сердечный цикл: эластичность стенок крупных сосудов (С)")));
         QAccessibleInterface* const window = QAccessible::queryAccessibleInterface(&menu);
         QCOMPARE(window->role(), QAccessible::Window);
         QVERIFY(window->text(QAccessible::Description).startsWith("Исследование зависимости"));
@@ -303,9 +321,9 @@ class TestChartByKeyboard : public QObject {
         const chart::ChartGeometry& g = focused.chart().layout();
         const double plane = chart::planeUnder(g, focused.chart().data(), {});
         QCOMPARE(focused.readout().lineX(),
-                 qRound(chart::pixelAt(g, {times.at(static_cast<std::size_t>(at)),
-                                           g.leftMap.range().minimum},
-                                       plane)
+                 qRound(chart::pixelAt(
+                            g, {times.at(static_cast<std::size_t>(at)), g.leftMap.range().minimum},
+                            plane)
                             .x()));
         QCOMPARE(heard().size(), keys.size());
         const QString description =

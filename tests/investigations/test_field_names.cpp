@@ -75,13 +75,27 @@ class TestFieldNames : public QObject {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("unit");
-        QTest::newRow("Form9 P0") << "Form9" << "Edit1" << "мм рт. ст.";
-        QTest::newRow("Form9 C") << "Form9" << "Edit2" << "мл/мм рт. ст.";
-        QTest::newRow("Form9 X1") << "Form9" << "Edit3" << "мм рт. ст.·с/мл";
-        QTest::newRow("Form20 Qmax1") << "Form20" << "Edit3" << "мл/с ×10";
-        QTest::newRow("Form28 Qmax") << "Form28" << "Edit1" << "мл/с ×10";
-        QTest::newRow("Form16 C1") << "Form16" << "Edit5" << "мл/мм рт. ст.";
-        QTest::newRow("Form22 X3") << "Form22" << "Edit5" << "мм рт. ст.·с/мл";
+        QTest::newRow("Form9 P0") << "Form9"
+                                  << "Edit1"
+                                  << "мм рт. ст.";
+        QTest::newRow("Form9 C") << "Form9"
+                                 << "Edit2"
+                                 << "мл/мм рт. ст.";
+        QTest::newRow("Form9 X1") << "Form9"
+                                  << "Edit3"
+                                  << "мм рт. ст.·с/мл";
+        QTest::newRow("Form20 Qmax1") << "Form20"
+                                      << "Edit3"
+                                      << "мл/с ×10";
+        QTest::newRow("Form28 Qmax") << "Form28"
+                                     << "Edit1"
+                                     << "мл/с ×10";
+        QTest::newRow("Form16 C1") << "Form16"
+                                   << "Edit5"
+                                   << "мл/мм рт. ст.";
+        QTest::newRow("Form22 X3") << "Form22"
+                                   << "Edit5"
+                                   << "мм рт. ст.·с/мл";
     }
     void units() {
         QFETCH(QString, window);
@@ -89,7 +103,8 @@ class TestFieldNames : public QObject {
         QFETCH(QString, unit);
         testing_support::RecordingDesktop desktop;
         const auto form = testing_support::makeInvestigation(window, desktop);
-        QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(form->control(field));
+        QAccessibleInterface* const iface =
+            QAccessible::queryAccessibleInterface(form->control(field));
         QCOMPARE(iface->text(QAccessible::Description), unit);
     }
 

@@ -464,7 +464,7 @@ class TestInvestigationLayout : public QObject {
     void tabOrder_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("Form9") << "Form9" << QStringList{"Edit1", "Edit2", "Edit3", "Edit4",
+        QTest::newRow("Form9") << "Form9" << QStringList{"Edit1", "Edit2",   "Edit3", "Edit4",
                                                          "Edit5", "Button1", "Chart1"};
         QTest::newRow("Form24") << "Form24" << QStringList{"Button1", "Chart1", "Edit1", "Edit2",
                                                            "Edit3",   "Edit4",  "Edit5"};
@@ -472,7 +472,7 @@ class TestInvestigationLayout : public QObject {
                                                            "Edit3",   "Edit4",  "Edit5"};
         QTest::newRow("Form26") << "Form26" << QStringList{"Button1", "Chart1", "Edit1", "Edit2",
                                                            "Edit3",   "Edit4",  "Edit5"};
-        QTest::newRow("Form28") << "Form28" << QStringList{"Edit1", "Edit2", "Edit3", "Edit4",
+        QTest::newRow("Form28") << "Form28" << QStringList{"Edit1", "Edit2",   "Edit3", "Edit4",
                                                            "Edit5", "Button1", "Chart1"};
         QTest::newRow("Form16") << "Form16" << QStringList{"Button1", "Chart1", "Edit1", "Edit2",
                                                            "Edit3",   "Edit4",  "Edit5"};

@@ -234,18 +234,24 @@ class TestKeyboardAndReaders : public QObject {
     // A row that declares an accessible name is called by it; its text on screen stays.
     void declaredNamesAreGiven() {
         const ui::ControlTable table{
-            {ControlKind::Button, "Button1", {10, 10, 80, 30}, "Сопротивление", {}, 0,
-             CursorKind::Default, "Систола: сопротивление"},
+            {ControlKind::Button,
+             "Button1",
+             {10, 10, 80, 30},
+             "Сопротивление",
+             {},
+             0,
+             CursorKind::Default,
+             "Систола: сопротивление"},
             {ControlKind::Button, "Button2", {10, 50, 80, 30}, "Сопротивление", {}, 1},
         };
         Window w(table);
         QCOMPARE(w.form.control<QPushButton>("Button1")->text(), QStringLiteral("Сопротивление"));
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(w.form.control("Button1"))->text(QAccessible::Name),
-            QStringLiteral("Систола: сопротивление"));
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(w.form.control("Button2"))->text(QAccessible::Name),
-            QStringLiteral("Сопротивление"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.form.control("Button1"))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Систола: сопротивление"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.form.control("Button2"))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Сопротивление"));
     }
 
     // A window of the program is a window to screen readers, named by its caption.
@@ -256,19 +262,18 @@ class TestKeyboardAndReaders : public QObject {
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("x"));
     }
 };
-        Window w(table);
-        QCOMPARE(w.form.control("Edit1")->accessibleName(),
-                 QStringLiteral("Задайте значение давления"));
-        QCOMPARE(w.form.control("Edit2")->accessibleName(),
-                 QStringLiteral("Задайте несколько значений: X1 ="));
-        QCOMPARE(w.form.control("Edit3")->accessibleName(),
-                 QStringLiteral("Задайте несколько значений: X2 ="));
-        QCOMPARE(w.form.control("Edit4")->accessibleName(), QString());
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(w.form.control("Edit2"))->text(QAccessible::Name),
-            QStringLiteral("Задайте несколько значений: X1 ="));
-    }
-};
+Window w(table);
+QCOMPARE(w.form.control("Edit1")->accessibleName(), QStringLiteral("Задайте значение давления"));
+QCOMPARE(w.form.control("Edit2")->accessibleName(),
+         QStringLiteral("Задайте несколько значений: X1 ="));
+QCOMPARE(w.form.control("Edit3")->accessibleName(),
+         QStringLiteral("Задайте несколько значений: X2 ="));
+QCOMPARE(w.form.control("Edit4")->accessibleName(), QString());
+QCOMPARE(QAccessible::queryAccessibleInterface(w.form.control("Edit2"))->text(QAccessible::Name),
+         QStringLiteral("Задайте несколько значений: X1 ="));
+}
+}
+;
 
 QTEST_MAIN(TestKeyboardAndReaders)
 #include "test_keyboard_and_readers.moc"
