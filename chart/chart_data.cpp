@@ -127,13 +127,11 @@ std::vector<CurvePoints> ChartData::curves() const {
     std::vector<CurvePoints> result;
     result.reserve(curves_.size());
     for (const CurveDefinition& curve : curves_) {
-        const auto index = static_cast<qsizetype>(result.size());
-        const QString spoken = index < spokenNames_.size() ? spokenNames_[index] : QString();
-        CurvePoints& out = result.emplace_back(
-            CurvePoints{curve.legendRow->title(),
-                        curve.colour,
-                        {},
-                        spoken.isEmpty() ? curve.legendRow->title().trimmed() : spoken});
+        CurvePoints& out = result.emplace_back(CurvePoints{
+            curve.legendRow->title(),
+            curve.colour,
+            {},
+            curve.spokenName.isEmpty() ? curve.legendRow->title().trimmed() : curve.spokenName});
         for (const LineSeries* const piece : curve.pieces) {
             out.points.insert(out.points.end(), piece->points().begin(), piece->points().end());
         }
@@ -143,10 +141,13 @@ std::vector<CurvePoints> ChartData::curves() const {
     return result;
 }
 
-void ChartData::setSpokenNames(const QStringList& names) {
-    if (names == spokenNames_) return;
-    spokenNames_ = names;
-    if (onChanged_) onChanged_();
+void ChartData::setSpokenName(const QString& legendRow, const QString& spoken) {
+    const LineSeries* const row = series(legendRow);
+    for (CurveDefinition& curve : curves_) {
+        if (curve.legendRow != row || curve.spokenName == spoken) continue;
+        curve.spokenName = spoken;
+        if (onChanged_) onChanged_();
+    }
 }
 
 void ChartData::setChangedCallback(std::function<void()> onChanged) {

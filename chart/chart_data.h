@@ -106,6 +106,7 @@ struct CurveDefinition {
     const LineSeries* legendRow;
     QColor colour;
     std::vector<const LineSeries*> pieces;
+    QString spokenName;  // empty: its title
 };
 
 // A curve's points: those of all its pieces, in time order.
@@ -146,9 +147,9 @@ class ChartData {
     // in time order; points of equal time keep the order of their pieces.
     std::vector<CurvePoints> curves() const;
 
-    // What a screen reader calls each curve, in legend order ("X1 = 1" where the legend says
-    // only "x1"); a curve without one is called by its title.
-    void setSpokenNames(const QStringList& names);
+    // What a screen reader calls the curve named by the legend row `legendRow` ("X1 = 1" where
+    // the legend says only "x1"); a curve without one is called by its title.
+    void setSpokenName(const QString& legendRow, const QString& spoken);
 
     // Called (coalescing is the widget's business) whenever a series changes.
     void setChangedCallback(std::function<void()> onChanged);
@@ -157,7 +158,6 @@ class ChartData {
     ChartSettings settings_;
     std::vector<std::unique_ptr<LineSeries>> series_;
     std::vector<CurveDefinition> curves_;
-    QStringList spokenNames_;
     std::function<void()> onChanged_;
 };
 

@@ -241,7 +241,7 @@ void InvestigationFrame::showError(const QString& message) { desktop().showError
 
 void InvestigationFrame::Button1Click() {
     chart::ChartData& data = chart_->data();
-    data.setSpokenNames(spokenNames());
+    nameCurvesForSpeech();
     for (chart::LineSeries* const series : cleared_) series->clear();
     if (spec_.anchors) {
         const AnchorSpec& a = *spec_.anchors;
@@ -255,21 +255,19 @@ void InvestigationFrame::Button1Click() {
 }
 
 // Each curve as a screen reader calls it: its value's prompt and the value typed, "Х1 = 1,5".
-QStringList InvestigationFrame::spokenNames() const {
-    QStringList names;
+void InvestigationFrame::nameCurvesForSpeech() {
     for (const CurveSpec& curve : spec_.curves) {
         const auto holder =
             std::find_if(spec_.fields.begin(), spec_.fields.end(),
                          [&](const FieldSpec& f) { return f.holds == curve.value; });
-        if (holder == spec_.fields.end()) {
-            names << QString();
-            continue;
-        }
-        names << QStringLiteral("%1 %2").arg(
-            label(holder->prompt).text().simplified(),
-            control<QLineEdit>(QLatin1String(holder->name))->text().trimmed());
+        if (holder == spec_.fields.end()) continue;
+        const char* const legend = curve.legendRow ? curve.legendRow : curve.series.front();
+        chart_->data().setSpokenName(
+            QString::fromLatin1(legend),
+            QStringLiteral("%1 %2").arg(
+                label(holder->prompt).text().simplified(),
+                control<QLineEdit>(QLatin1String(holder->name))->text().trimmed()));
     }
-    return names;
 }
 
 void InvestigationFrame::readFields() {

@@ -54,7 +54,7 @@ class InvestigationFrame : public ui::Form, private chart::ChartHost {
     static bool isValueField(const FieldSpec& f);
     void nameFields();
     void configureChart();
-    QStringList spokenNames() const;
+    void nameCurvesForSpeech();
     void readFields();
     double value(int curve, Quantity quantity) const;  // curve 0..2
     void runModel();
