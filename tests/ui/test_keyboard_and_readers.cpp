@@ -262,18 +262,6 @@ class TestKeyboardAndReaders : public QObject {
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("x"));
     }
 };
-Window w(table);
-QCOMPARE(w.form.control("Edit1")->accessibleName(), QStringLiteral("Задайте значение давления"));
-QCOMPARE(w.form.control("Edit2")->accessibleName(),
-         QStringLiteral("Задайте несколько значений: X1 ="));
-QCOMPARE(w.form.control("Edit3")->accessibleName(),
-         QStringLiteral("Задайте несколько значений: X2 ="));
-QCOMPARE(w.form.control("Edit4")->accessibleName(), QString());
-QCOMPARE(QAccessible::queryAccessibleInterface(w.form.control("Edit2"))->text(QAccessible::Name),
-         QStringLiteral("Задайте несколько значений: X1 ="));
-}
-}
-;
 
 QTEST_MAIN(TestKeyboardAndReaders)
 #include "test_keyboard_and_readers.moc"
