@@ -146,8 +146,55 @@ class TestChartByKeyboard : public QObject {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        for (const QString& name : testing_support::investigationNames())
-            QTest::newRow(qPrintable(name)) << name << QString() << QString();
+        QTest::newRow("Form9")
+            << "Form9"
+            << "График: Х1 = 0,5, Х2 = 1, Х3 = 2"
+            << "давление (мм.рт.ст.) от время (с). Х1 = 0,5: максимум 120,0 мм рт. ст. при t = "
+               "0,000 с, минимум 48,0 мм рт. ст. при t = 0,550 с; Х2 = 1: максимум 120,0 мм рт. "
+               "ст. при t = 0,000 с, минимум 75,9 мм рт. ст. при t = 0,550 с; Х3 = 2: максимум "
+               "120,0 мм рт. ст. при t = 0,000 с, минимум 95,4 мм рт. ст. при t = 0,550 с";
+        QTest::newRow("Form24")
+            << "Form24"
+            << "график: С1 = 1, С2 = 1,5, С3 = 2"
+            << "давление (мм.рт.ст) от время (с). С1 = 1: максимум 120,0 мм рт. ст. при t = 0,000 "
+               "с, минимум 69,2 мм рт. ст. при t = 0,550 с; С2 = 1,5: максимум 120,0 мм рт. ст. "
+               "при t = 0,000 с, минимум 83,2 мм рт. ст. при t = 0,550 с; С3 = 2: максимум 120,0 "
+               "мм рт. ст. при t = 0,000 с, минимум 91,1 мм рт. ст. при t = 0,550 с";
+        QTest::newRow("Form20")
+            << "Form20"
+            << "Chart: Qmax1 = 40, Qmax2 = 50, Qmax3 = 60"
+            << "давление  (мм.рт.ст) от Время (с). Qmax1 = 40: максимум 114,7 мм рт. ст. при t = "
+               "0,220 с, минимум 79,7 мм рт. ст. при t = 0,020 с; Qmax2 = 50: максимум 126,7 мм "
+               "рт. ст. при t = 0,220 с, минимум 80,0 мм рт. ст. при t = 0,020 с; Qmax3 = 60: "
+               "максимум 138,7 мм рт. ст. при t = 0,220 с, минимум 80,2 мм рт. ст. при t = 0,020 с";
+        QTest::newRow("Form26")
+            << "Form26"
+            << "График: x1 = 1, x2 = 1,5, x3 = 2"
+            << "давление (мм.рт.ст) от время (с). x1 = 1: максимум 126,7 мм рт. ст. при t = 0,220 "
+               "с, минимум 80,0 мм рт. ст. при t = 0,020 с; x2 = 1,5: максимум 132,6 мм рт. ст. "
+               "при t = 0,220 с, минимум 80,4 мм рт. ст. при t = 0,020 с; x3 = 2: максимум 135,8 "
+               "мм рт. ст. при t = 0,240 с, минимум 80,6 мм рт. ст. при t = 0,020 с";
+        QTest::newRow("Form28")
+            << "Form28"
+            << "график: c1 = 0,6, c2 = 1,2, c3 = 2,4"
+            << "давление (мм.рт.ст) от время (с). c1 = 0,6: максимум 166,1 мм рт. ст. при t = "
+               "0,220 с, минимум 80,0 мм рт. ст. при t = 0,020 с; c2 = 1,2: максимум 126,7 мм рт. "
+               "ст. при t = 0,220 с, минимум 80,0 мм рт. ст. при t = 0,020 с; c3 = 2,4: максимум "
+               "104,3 мм рт. ст. при t = 0,220 с, минимум 80,0 мм рт. ст. при t = 0,020 с";
+        QTest::newRow("Form16")
+            << "Form16"
+            << "График: C1 = 1, C2 = 1,5, C3 = 2"
+            << "давление (мм.рт.ст) от время (с). C1 = 1: максимум 135,1 мм рт. ст. при t = 0,22 "
+               "с, минимум 74,4 мм рт. ст. при t = 1,60 с; C2 = 1,5: максимум 118,1 мм рт. ст. при "
+               "t = 1,03 с, минимум 79,7 мм рт. ст. при t = 0,01 с; C3 = 2: максимум 110,3 мм рт. "
+               "ст. при t = 1,03 с, минимум 79,8 мм рт. ст. при t = 0,01 с";
+        QTest::newRow("Form22")
+            << "Form22"
+            << "График: X1 = 1, X2 = 1,5, X3 = 2"
+            << "давление (мм.рт.ст) от время (с). X1 = 1: максимум 126,7 мм рт. ст. при t = 0,22 "
+               "с, минимум 77,1 мм рт. ст. при t = 0,82 с; X2 = 1,5: максимум 146,6 мм рт. ст. при "
+               "t = 1,04 с, минимум 79,9 мм рт. ст. при t = 0,01 с; X3 = 2: максимум 160,0 мм рт. "
+               "ст. при t = 1,04 с, минимум 80,0 мм рт. ст. при t = 0,01 с";
     }
     void summaryAfterBuild() {
         QFETCH(QString, window);
@@ -162,13 +209,8 @@ class TestChartByKeyboard : public QObject {
         QCOMPARE(chart->text(QAccessible::Name), form->chart()->title());
         typeAndBuild(*form, typicalValues(window));
         QTRY_VERIFY(chart->text(QAccessible::Description) != before);
-        if (name.isEmpty()) {
-            qInfo().noquote() << "name:" << chart->text(QAccessible::Name);
-            qInfo().noquote() << "description:" << chart->text(QAccessible::Description);
-        } else {
-            QCOMPARE(chart->text(QAccessible::Name), name);
-            QCOMPARE(chart->text(QAccessible::Description), description);
-        }
+        QCOMPARE(chart->text(QAccessible::Name), name);
+        QCOMPARE(chart->text(QAccessible::Description), description);
     }
 
     // The menu key and Shift+F10 open the chart's menu at the readout, else at the plot's
@@ -263,21 +305,51 @@ class TestChartByKeyboard : public QObject {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<int>("index");  // of the computed time read; -1 the last
         QTest::addColumn<QString>("said");
-        QTest::newRow("first") << "Form22" << false << true << "R" << 0 << "";
-        QTest::newRow("next") << "Form22" << false << true << "RRR" << 2 << "";
-        QTest::newRow("back") << "Form22" << false << true << "RRRL" << 1 << "";
-        QTest::newRow("page down") << "Form22" << false << true << "RDD" << 20 << "";
-        QTest::newRow("page up") << "Form22" << false << true << "EUR" << -10 << "";
-        QTest::newRow("end") << "Form22" << false << true << "E" << -1 << "";
-        QTest::newRow("home") << "Form22" << false << true << "EH" << 0 << "";
-        QTest::newRow("stays at the first") << "Form22" << false << true << "HLU" << 0 << "";
-        QTest::newRow("stays at the last") << "Form22" << false << true << "ERD" << -1 << "";
-        QTest::newRow("decimal point") << "Form22" << false << false << "RDDDRR" << 32 << "";
-        QTest::newRow("3-D") << "Form28" << false << true << "RDRR" << 12 << "";
-        QTest::newRow("diastole") << "Form9" << false << true << "RD" << 10 << "";
-        QTest::newRow("English") << "Form22" << true << false << "RDDDRR" << 32 << "";
-        QTest::newRow("English, comma") << "Form22" << true << true << "RDDDRR" << 32 << "";
-        QTest::newRow("English 3-D") << "Form28" << true << false << "RDRR" << 12 << "";
+        QTest::newRow("first")
+            << "Form22" << false << true << "R" << 0
+            << "t = 0,01 с: X1 = 1 — 79,7; X2 = 1,5 — 79,9; X3 = 2 — 80,0 мм рт. ст.";
+        QTest::newRow("next")
+            << "Form22" << false << true << "RRR" << 2
+            << "t = 0,03 с: X1 = 1 — 80,9; X2 = 1,5 — 81,5; X3 = 2 — 81,9 мм рт. ст.";
+        QTest::newRow("back")
+            << "Form22" << false << true << "RRRL" << 1
+            << "t = 0,02 с: X1 = 1 — 80,0; X2 = 1,5 — 80,4; X3 = 2 — 80,6 мм рт. ст.";
+        QTest::newRow("page down")
+            << "Form22" << false << true << "RDD" << 20
+            << "t = 0,21 с: X1 = 1 — 126,2; X2 = 1,5 — 131,8; X3 = 2 — 134,6 мм рт. ст.";
+        QTest::newRow("page up")
+            << "Form22" << false << true << "EUR" << -10
+            << "t = 1,50 с: X1 = 1 — 85,5; X2 = 1,5 — 114,2; X3 = 2 — 132,7 мм рт. ст.";
+        QTest::newRow("end")
+            << "Form22" << false << true << "E" << -1
+            << "t = 1,59 с: X1 = 1 — 79,4; X2 = 1,5 — 108,6; X3 = 2 — 127,8 мм рт. ст.";
+        QTest::newRow("home")
+            << "Form22" << false << true << "EH" << 0
+            << "t = 0,01 с: X1 = 1 — 79,7; X2 = 1,5 — 79,9; X3 = 2 — 80,0 мм рт. ст.";
+        QTest::newRow("stays at the first")
+            << "Form22" << false << true << "HLU" << 0
+            << "t = 0,01 с: X1 = 1 — 79,7; X2 = 1,5 — 79,9; X3 = 2 — 80,0 мм рт. ст.";
+        QTest::newRow("stays at the last")
+            << "Form22" << false << true << "ERD" << -1
+            << "t = 1,59 с: X1 = 1 — 79,4; X2 = 1,5 — 108,6; X3 = 2 — 127,8 мм рт. ст.";
+        QTest::newRow("decimal point")
+            << "Form22" << false << false << "RDDDRR" << 32
+            << "t = 0.31 с: X1 = 1 — 118.4; X2 = 1.5 — 127.0; X3 = 2 — 131.6 мм рт. ст.";
+        QTest::newRow("3-D")
+            << "Form28" << false << true << "RDRR" << 12
+            << "t = 0,260 с: c1 = 0,6 — 155,0; c2 = 1,2 — 122,3; c3 = 2,4 — 102,5 мм рт. ст.";
+        QTest::newRow("diastole")
+            << "Form9" << false << true << "RD" << 10
+            << "t = 0,100 с: Х1 = 0,5 — 101,6; Х2 = 1 — 110,4; Х3 = 2 — 115,1 мм рт. ст.";
+        QTest::newRow("English")
+            << "Form22" << true << false << "RDDDRR" << 32
+            << "t = 0.31 s: X1 = 1 — 118.4; X2 = 1.5 — 127.0; X3 = 2 — 131.6 mm Hg";
+        QTest::newRow("English, comma")
+            << "Form22" << true << true << "RDDDRR" << 32
+            << "t = 0,31 s: X1 = 1 — 118,4; X2 = 1,5 — 127,0; X3 = 2 — 131,6 mm Hg";
+        QTest::newRow("English 3-D")
+            << "Form28" << true << false << "RDRR" << 12
+            << "t = 0.260 s: c1 = 0.6 — 155.0; c2 = 1.2 — 122.3; c3 = 2.4 — 102.5 mm Hg";
     }
     void keys() {
         QFETCH(QString, window);
@@ -309,11 +381,7 @@ class TestChartByKeyboard : public QObject {
                             .x()));
         const QString description =
             QAccessible::queryAccessibleInterface(&focused.chart())->text(QAccessible::Description);
-        if (said.isEmpty()) {
-            qInfo().noquote() << "said:" << description;
-        } else {
-            QCOMPARE(description, said);
-        }
+        QCOMPARE(description, said);
         // The box says the same time and values.
         QVERIFY(description.startsWith(focused.readout().rows().front().text + ": "));
         // Leaving the chart gives its summary back.
