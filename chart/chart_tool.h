@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -36,9 +37,9 @@ class ToolHost {
     virtual void viewAnimationChanged(bool running) = 0;
     virtual void dragStarted() = 0;
     virtual void menuRequested(QPoint at) = 0;
-    // Tells a screen reader what a tool shows now (the readout moved by keys): it stands as the
-    // chart's description until the next; an empty text gives the chart's own back.
-    virtual void announce(const QString& text) = 0;
+    // Tells screen readers what a tool shows now at `where` (the readout moved by keys): it is
+    // the chart's focused reading until the next; an empty text takes it away.
+    virtual void announce(const QString& text, const QRect& where) = 0;
 
   protected:
     ~ToolHost() = default;

@@ -16,7 +16,7 @@
 
 namespace chart {
 
-ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
+ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent), reading_(new AccessibleReading(this)) {
     // Reached with Tab, so that its menu and readout are there for the keyboard; a click leaves
     // the focus where it was.
     setFocusPolicy(Qt::TabFocus);
@@ -163,23 +163,13 @@ void ChartWidget::describe() {
                                .arg(titles.join(QStringLiteral(", ")));
         }
     }
-    describe(names.isEmpty()
-                 ? title()
-                 : QStringLiteral("%1: %2").arg(title(), names.join(QStringLiteral(", "))),
-             description);
-}
-
-void ChartWidget::describe(const QString& name, const QString& description) {
-    description_ = description;
+    const QString name =
+        names.isEmpty() ? title()
+                        : QStringLiteral("%1: %2").arg(title(), names.join(QStringLiteral(", ")));
     if (name != accessibleName()) setAccessibleName(name);
-    if (!announcing_ && description != accessibleDescription())
-        setAccessibleDescription(description);
+    if (description != accessibleDescription()) setAccessibleDescription(description);
 }
 
-void ChartWidget::announce(const QString& text) {
-    announcing_ = !text.isEmpty();
-    const QString shown = announcing_ ? text : description_;
-    if (shown != accessibleDescription()) setAccessibleDescription(shown);
-}
+void ChartWidget::announce(const QString& text, const QRect& where) { reading_->say(text, where); }
 
 }  // namespace chart

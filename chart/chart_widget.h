@@ -18,6 +18,8 @@
 
 namespace chart {
 
+class AccessibleReading;
+
 class ChartWidget : public QWidget, public ToolHost {
     Q_OBJECT
   public:
@@ -70,7 +72,7 @@ class ChartWidget : public QWidget, public ToolHost {
     void viewAnimationChanged(bool running) override;
     void dragStarted() override;
     void menuRequested(QPoint at) override;
-    void announce(const QString& text) override;
+    void announce(const QString& text, const QRect& where) override;
 
   signals:
     void viewChanged();
@@ -85,7 +87,6 @@ class ChartWidget : public QWidget, public ToolHost {
 
   private:
     void invalidate();
-    void describe(const QString& name, const QString& description);
 
     ChartData data_;
     ViewState view_;
@@ -96,8 +97,7 @@ class ChartWidget : public QWidget, public ToolHost {
     mutable QImage picture_;
     mutable bool pictureValid_ = false;
     bool toolsPending_ = false;
-    QString description_;  // the chart's own, while a tool's text stands in its place
-    bool announcing_ = false;
+    AccessibleReading* reading_;  // a child of the widget
 
     std::vector<std::unique_ptr<ChartTool>> tools_;
 };

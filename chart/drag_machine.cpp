@@ -4,8 +4,7 @@
 
 namespace chart {
 
-DragMachine::Step DragMachine::feed(const QEvent& event,
-                                    const std::function<bool(QPoint)>& takes) {
+DragMachine::Step DragMachine::feed(const QEvent& event, const std::function<bool(QPoint)>& takes) {
     switch (event.type()) {
         case QEvent::MouseButtonPress: {
             const auto& mouse = static_cast<const QMouseEvent&>(event);

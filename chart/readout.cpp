@@ -174,11 +174,12 @@ void Readout::showAtKeyTime() {
     showAt(t, x, plane, g.plot.center().y());
     if (!shown_) {
         keyTime_.reset();
-        chart().announce({});
+        chart().announce({}, {});
         return;
     }
     chart().announce(spokenReading(chart().curves(), t, chart().data().settings().readings,
-                                   g.bottomTexts, g.leftTexts));
+                                   g.bottomTexts, g.leftTexts),
+                     box_);
 }
 
 QPoint Readout::menuPoint() const {
@@ -216,7 +217,7 @@ QRect Readout::area() const {
 void Readout::hide() {
     if (keyTime_) {
         keyTime_.reset();
-        chart().announce({});
+        chart().announce({}, {});
     }
     if (!shown_) return;
     shown_ = false;
@@ -288,7 +289,7 @@ void Readout::showAtPointer(QPoint pointer) {
     if (keyTime_) {
         // The pointer takes the readout over from the keys.
         keyTime_.reset();
-        chart().announce({});
+        chart().announce({}, {});
     }
     pointer_ = pointer;
     showAt(read.x(), pointer.x(), plane, pointer.y());

@@ -379,16 +379,31 @@ class TestChartByKeyboard : public QObject {
                             g, {times.at(static_cast<std::size_t>(at)), g.leftMap.range().minimum},
                             plane)
                             .x()));
-        const QString description =
-            QAccessible::queryAccessibleInterface(&focused.chart())->text(QAccessible::Description);
-        QCOMPARE(description, said);
-        // The box says the same time and values.
-        QVERIFY(description.startsWith(focused.readout().rows().front().text + ": "));
-        // Leaving the chart gives its summary back.
+        // The reading is the chart's one child, focused and named by what the readout says.
+        QAccessibleInterface* const chart = QAccessible::queryAccessibleInterface(&focused.chart());
+        const QString summary = chart->text(QAccessible::Description);
+        QCOMPARE(chart->childCount(), 1);
+        QAccessibleInterface* const reading = chart->focusChild();
+        QVERIFY(reading);
+        QCOMPARE(chart->child(0), reading);
+        QCOMPARE(reading->parent(), chart);
+        QVERIFY(reading->state().focused);
+        QCOMPARE(reading->text(QAccessible::Name), said);
+        // The box says the same time and values, and the reading stands where the box does.
+        QVERIFY(said.startsWith(focused.readout().rows().front().text + ": "));
+        QCOMPARE(reading->rect(),
+                 QRect(focused.chart().mapToGlobal(focused.readout().box().topLeft()),
+                       focused.readout().box().size()));
+        // One key more makes a new reading where there is a new time; leaving the chart takes
+        // the reading away and keeps the summary.
+        const QAccessible::Id first = QAccessible::uniqueId(reading);
+        QTest::keyClick(&focused.chart(), Qt::Key_Left);
+        if (focused.readout().time() != times.at(static_cast<std::size_t>(at)))
+            QVERIFY(QAccessible::uniqueId(chart->focusChild()) != first);
         QTest::keyClick(&focused.chart(), Qt::Key_Tab);
         QVERIFY(!focused.readout().isShown());
-        QVERIFY(QAccessible::queryAccessibleInterface(&focused.chart())
-                    ->text(QAccessible::Description) != description);
+        QCOMPARE(chart->childCount(), 0);
+        QCOMPARE(chart->text(QAccessible::Description), summary);
     }
 };
 
