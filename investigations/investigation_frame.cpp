@@ -119,10 +119,9 @@ bool InvestigationFrame::isValueField(const FieldSpec& f) { return f.holds.value
 void InvestigationFrame::nameFields() {
     const QString values = label(spec_.valuesPrompt).text().simplified();
     for (const FieldSpec& f : spec_.fields) {
-        QLabel& prompt = label(f.prompt);
+        // Not made the label's buddy: a screen reader would then read the value label alone.
+        const QString own = label(f.prompt).text().simplified();
         QLineEdit* const edit = control<QLineEdit>(QLatin1String(f.name));
-        prompt.setBuddy(edit);
-        const QString own = prompt.text().simplified();
         edit->setAccessibleName(isValueField(f) ? values + QLatin1Char(' ') + own : own);
         edit->setAccessibleDescription(ui::windowText(spec_.form.name, f.unit));
     }

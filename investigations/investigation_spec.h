@@ -60,7 +60,7 @@ struct FieldSpec {
     double factor = 1;
     QRect geometry;
     int tabOrder = -1;
-    const char* prompt = nullptr;  // the label beside it, its buddy
+    const char* prompt = nullptr;  // the label beside it
     const char* unit = "";         // declared for translation in the window's tables
 };
 

@@ -108,15 +108,17 @@ class TestFieldNames : public QObject {
         QCOMPARE(iface->text(QAccessible::Description), unit);
     }
 
-    // Each field's prompt is its buddy: the label declared with it, whatever stands where.
-    void promptsAreBuddies() {
+    // Each field is named by the label declared with it, whatever stands where.
+    void namesFromDeclaredPrompts() {
         testing_support::RecordingDesktop desktop;
         for (const QString& window : testing_support::investigationNames()) {
             const auto form = testing_support::makeInvestigation(window, desktop);
             for (const investigations::FieldSpec& f : form->investigationSpec().fields) {
                 const auto* const prompt = form->control<QLabel>(QLatin1String(f.prompt));
                 QVERIFY(prompt);
-                QCOMPARE(prompt->buddy(), form->control(QLatin1String(f.name)));
+                QVERIFY(form->control(QLatin1String(f.name))
+                            ->accessibleName()
+                            .endsWith(prompt->text().simplified()));
             }
         }
     }
