@@ -111,16 +111,11 @@ class TestChartByKeyboard : public QObject {
     // the chart is a chart to screen readers and shows its focus mark only while focused.
     void tabOrderAndRole_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("next");
         for (const QString& name : testing_support::investigationNames())
-            QTest::newRow(qPrintable(name)) << name
-                                            << (name == "Form28"  ? "Edit1"
-                                                : name == "Form9" ? "Edit1"
-                                                                  : "Edit1");
+            QTest::newRow(qPrintable(name)) << name;
     }
     void tabOrderAndRole() {
         QFETCH(QString, window);
-        QFETCH(QString, next);
         testing_support::RecordingDesktop desktop;
         const auto form = makeInvestigation(window, desktop);
         form->show();
@@ -136,7 +131,8 @@ class TestChartByKeyboard : public QObject {
         QVERIFY(chart->state().focused);
         QVERIFY(form->chart()->grab().toImage() != unfocused);  // the focus mark
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        QCOMPARE(QApplication::focusWidget()->objectName(),
+                 QStringLiteral("Edit1"));  // first field
         QCOMPARE(form->chart()->grab().toImage(), unfocused);
     }
 
