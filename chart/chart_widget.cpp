@@ -3,8 +3,6 @@
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 #include "chart/chart_accessible.h"
@@ -15,6 +13,10 @@
 #include "chart/curve_values.h"
 
 namespace chart {
+
+namespace {
+constexpr int kFocusMarkWidth = 2;
+}  // namespace
 
 ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent), reading_(new AccessibleReading(this)) {
     // Reached with Tab, so that its menu and readout are there for the keyboard; a click leaves
@@ -109,12 +111,16 @@ void ChartWidget::paintEvent(QPaintEvent* event) {
                           QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
     }
     for (const auto& tool : tools_) tool->paintOverlay(painter);
-    // The focus mark only while the keyboard is on the chart: otherwise it is drawn as ever.
+    // The focus mark only while the keyboard is on the chart, otherwise it is drawn as ever: a
+    // frame in the selection colour inside the edge, plain to see on so large a control (the
+    // style's own mark is a faint line there).
     if (hasFocus()) {
-        QStyleOptionFocusRect mark;
-        mark.initFrom(this);
-        mark.rect = rect().adjusted(2, 2, -2, -2);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusMarkWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+        painter.restore();
     }
 }
 
