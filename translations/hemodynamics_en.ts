@@ -344,6 +344,10 @@ compliance of the large vessels</translation>
         <source>Исследование модели</source>
         <translation>Model investigation</translation>
     </message>
+    <message>
+        <source>Выбор раздела</source>
+        <translation>Choose a section</translation>
+    </message>
 </context>
 <context>
     <name>Form20</name>

@@ -55,6 +55,7 @@ Form::Form(const FormSpec& spec, Desktop& desktop) : spec_(spec), desktop_(deskt
     setObjectName(QString::fromLatin1(spec.name));
     setWindowFlags(frameFlags(spec.resizable));
     setWindowTitle(windowText(spec.name, spec.caption));
+    if (spec.description) setAccessibleDescription(windowText(spec.name, spec.description));
     setFont(makeFont(spec.windowFont));
     if (spec.background) {
         QPalette pal = palette();

@@ -31,6 +31,9 @@ struct FormSpec {
     bool resizable = false;  // ordinary resizable border with a maximize box
     FontSpec windowFont;
     std::optional<QColor> background;  // the standard button face when empty
+    // What screen readers hear after the caption, for a window whose caption others share and
+    // whose heading does not say it; UTF-8, translated as the caption is.
+    const char* description = nullptr;
 };
 
 enum class ControlKind {

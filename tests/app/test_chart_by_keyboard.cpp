@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "app/language.h"
+#include "app/window_set.h"
 #include "chart/chart_menu.h"
 #include "chart/chart_view.h"
 #include "chart/curve_values_window.h"
@@ -290,6 +291,24 @@ class TestChartByKeyboard : public QObject {
         QAccessibleInterface* const window = QAccessible::queryAccessibleInterface(&menu);
         QCOMPARE(window->role(), QAccessible::Window);
         QVERIFY(window->text(QAccessible::Description).startsWith("Исследование зависимости"));
+    }
+
+    // The eight windows captioned «Исследование» are told apart by their descriptions.
+    void windowsToldApart() {
+        testing_support::RecordingDesktop desktop;
+        const app::WindowSet set(desktop);
+        QSet<QString> descriptions;
+        int alike = 0;
+        for (ui::Form* const window : set.windows()) {
+            QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(window);
+            QCOMPARE(iface->role(), QAccessible::Window);
+            if (iface->text(QAccessible::Name) != QStringLiteral("Исследование")) continue;
+            ++alike;
+            descriptions.insert(iface->text(QAccessible::Description));
+        }
+        QCOMPARE(alike, 8);
+        QCOMPARE(descriptions.size(), 8);
+        QVERIFY(!descriptions.contains(QString()));
     }
 
     // Keys move the readout over the computed times; each move is said with the time and each
