@@ -127,8 +127,11 @@ std::vector<CurvePoints> ChartData::curves() const {
     std::vector<CurvePoints> result;
     result.reserve(curves_.size());
     for (const CurveDefinition& curve : curves_) {
-        CurvePoints& out =
-            result.emplace_back(CurvePoints{curve.legendRow->title(), curve.colour, {}});
+        CurvePoints& out = result.emplace_back(CurvePoints{
+            curve.legendRow->title(),
+            curve.colour,
+            {},
+            curve.spokenName.isEmpty() ? curve.legendRow->title().trimmed() : curve.spokenName});
         for (const LineSeries* const piece : curve.pieces) {
             out.points.insert(out.points.end(), piece->points().begin(), piece->points().end());
         }
@@ -136,6 +139,15 @@ std::vector<CurvePoints> ChartData::curves() const {
                          [](const ChartPoint& a, const ChartPoint& b) { return a.x < b.x; });
     }
     return result;
+}
+
+void ChartData::setSpokenName(const QString& legendRow, const QString& spoken) {
+    const LineSeries* const row = series(legendRow);
+    for (CurveDefinition& curve : curves_) {
+        if (curve.legendRow != row || curve.spokenName == spoken) continue;
+        curve.spokenName = spoken;
+        if (onChanged_) onChanged_();
+    }
 }
 
 void ChartData::setChangedCallback(std::function<void()> onChanged) {

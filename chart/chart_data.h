@@ -75,6 +75,10 @@ struct Readings {
     QString time;         // the readout's first row, %1 the time read: "t = %1 s"
     QString span;         // the span of time the values cover, %1 and %2 its ends
     QStringList columns;  // after the curve's: maximum, its time, minimum, its time, range, mean
+    // Read aloud: the curves' values at a time, %1 their list ("%1 mm Hg"), and one curve's
+    // result, %1 its name, %2 its maximum, %3 that time, %4 its minimum, %5 that time.
+    QString spokenValues;
+    QString spokenResult;
 };
 
 struct ChartSettings {
@@ -102,6 +106,7 @@ struct CurveDefinition {
     const LineSeries* legendRow;
     QColor colour;
     std::vector<const LineSeries*> pieces;
+    QString spokenName;  // empty: its title
 };
 
 // A curve's points: those of all its pieces, in time order.
@@ -109,6 +114,7 @@ struct CurvePoints {
     QString title;
     QColor colour;
     std::vector<ChartPoint> points;
+    QString spokenName;  // what a screen reader calls it: its spoken name, else its title
 };
 
 // The whole chart content. Series order is fixed at creation and decides the drawing order,
@@ -140,6 +146,10 @@ class ChartData {
     // Every curve in legend order, titled by its legend row, with the points of all its pieces
     // in time order; points of equal time keep the order of their pieces.
     std::vector<CurvePoints> curves() const;
+
+    // What a screen reader calls the curve named by the legend row `legendRow` ("X1 = 1" where
+    // the legend says only "x1"); a curve without one is called by its title.
+    void setSpokenName(const QString& legendRow, const QString& spoken);
 
     // Called (coalescing is the widget's business) whenever a series changes.
     void setChangedCallback(std::function<void()> onChanged);

@@ -94,7 +94,7 @@ void ChartMenu::savePicture() {
     if (!mayWrite(path)) return;
     if (svg) {
         write(path, chartSvg(chart().data(), chart().viewState(), chart().widget().size(),
-                             chart().widget().accessibleName()));
+                             chartTitle(chart().data())));
         return;
     }
     write(path, pngBytes(chartImage(chart().data(), chart().viewState(), chart().widget().size(),

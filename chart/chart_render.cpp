@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "chart/chart_layout.h"
+#include "chart/chart_texts.h"
 
 namespace chart {
 
@@ -22,6 +23,11 @@ void renderChart(QPainter& painter, const QRectF& target, const ChartData& data,
     painter.setClipRect(QRect(QPoint(0, 0), size));
     drawChart(painter, chartGeometry(QRect(QPoint(0, 0), size), data, view), data, view, options);
     painter.restore();
+}
+
+QString chartTitle(const ChartData& data) {
+    const QString title = data.settings().title.join(QLatin1Char(' ')).simplified();
+    return title.isEmpty() ? chartText(QT_TRANSLATE_NOOP("Chart", "График")) : title;
 }
 
 QImage chartImage(const ChartData& data, const ViewState& view, QSize size, qreal pixelRatio) {

@@ -27,6 +27,9 @@ void renderChart(QPainter& painter, const QRectF& target, const ChartData& data,
 // `pixelRatio` times as many pixels each way (its device pixel ratio says so).
 QImage chartImage(const ChartData& data, const ViewState& view, QSize size, qreal pixelRatio);
 
+// What the chart's pictures are called: its title, or "График" for a chart without one.
+QString chartTitle(const ChartData& data);
+
 // The same as an SVG document: lines and curves as vectors, texts as text.
 QByteArray chartSvg(const ChartData& data, const ViewState& view, QSize size, const QString& title);
 

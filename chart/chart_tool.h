@@ -7,6 +7,8 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
+#include <QString>
 #include <vector>
 
 #include "chart/axis_scale.h"
@@ -35,6 +37,9 @@ class ToolHost {
     virtual void viewAnimationChanged(bool running) = 0;
     virtual void dragStarted() = 0;
     virtual void menuRequested(QPoint at) = 0;
+    // Tells screen readers what a tool shows now at `where` (the readout moved by keys): it is
+    // the chart's focused reading until the next; an empty text takes it away.
+    virtual void announce(const QString& text, const QRect& where) = 0;
 
   protected:
     ~ToolHost() = default;

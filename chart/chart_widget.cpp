@@ -1,15 +1,28 @@
 #include "chart/chart_widget.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QPainter>
+#include <algorithm>
 
+#include "chart/chart_accessible.h"
 #include "chart/chart_painter.h"
+#include "chart/chart_render.h"
+#include "chart/chart_speech.h"
 #include "chart/chart_texts.h"
+#include "chart/curve_values.h"
 
 namespace chart {
 
-ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::NoFocus);
+namespace {
+constexpr int kFocusMarkWidth = 2;
+}  // namespace
+
+ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent), reading_(new AccessibleReading(this)) {
+    // Reached with Tab, so that its menu and readout are there for the keyboard; a click leaves
+    // the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+    installChartAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Every change only marks the chart dirty; Qt paints once when the handler has returned.
     data_.setChangedCallback([this] { invalidate(); });
@@ -60,6 +73,7 @@ void ChartWidget::invalidate() {
             this,
             [this] {
                 toolsPending_ = false;
+                describe();
                 for (const auto& tool : tools_) tool->chartChanged();
             },
             Qt::QueuedConnection);
@@ -97,6 +111,27 @@ void ChartWidget::paintEvent(QPaintEvent* event) {
                           QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
     }
     for (const auto& tool : tools_) tool->paintOverlay(painter);
+    // The focus mark only while the keyboard is on the chart, otherwise it is drawn as ever: a
+    // frame in the selection colour inside the edge, plain to see on so large a control (the
+    // style's own mark is a faint line there).
+    if (hasFocus()) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusMarkWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+        painter.restore();
+    }
+}
+
+void ChartWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ChartWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ChartWidget::contextMenuEvent(QContextMenuEvent* event) {
@@ -106,22 +141,41 @@ void ChartWidget::contextMenuEvent(QContextMenuEvent* event) {
     if (event->reason() != QContextMenuEvent::Mouse) menuRequested(layout().plot.center());
 }
 
+QString ChartWidget::title() const { return chartTitle(data_); }
+
 void ChartWidget::describe() {
-    QString title = data_.settings().title.join(QLatin1Char(' ')).simplified();
-    if (title.isEmpty()) title = chartText(QT_TRANSLATE_NOOP("Chart", "График"));
-    setAccessibleName(title);
-    QStringList curves;
-    for (const CurveDefinition& curve : data_.curveDefinitions()) {
-        curves << curve.legendRow->title().trimmed();
-    }
     const ChartSettings& s = data_.settings();
     QString description =
         chartText(QT_TRANSLATE_NOOP("Chart", "%1 от %2")).arg(s.leftAxis.title, s.bottomAxis.title);
-    if (!curves.isEmpty()) {
-        description += chartText(QT_TRANSLATE_NOOP("Chart", ". Кривые: %1"))
-                           .arg(curves.join(QStringLiteral(", ")));
+    // The results over the time shown, as the values window gives them.
+    const ChartGeometry& g = layout();
+    const AxisRange shown = g.bottomMap.range();
+    std::vector<CurvePoints> within = curves();
+    for (CurvePoints& curve : within)
+        curve.points = pointsWithin(curve.points, shown.minimum, shown.maximum);
+    const QStringList results = spokenResults(within, s.readings, g.bottomTexts, g.leftTexts);
+    QStringList names;
+    for (const CurvePoints& curve : curves()) {
+        if (!curve.points.empty()) names << curve.spokenName;
     }
-    setAccessibleDescription(description);
+    if (!results.isEmpty()) {
+        description += QStringLiteral(". ") + results.join(QStringLiteral("; "));
+    } else {
+        QStringList titles;
+        for (const CurveDefinition& curve : data_.curveDefinitions())
+            titles << curve.legendRow->title().trimmed();
+        if (!titles.isEmpty()) {
+            description += chartText(QT_TRANSLATE_NOOP("Chart", ". Кривые: %1"))
+                               .arg(titles.join(QStringLiteral(", ")));
+        }
+    }
+    const QString name =
+        names.isEmpty() ? title()
+                        : QStringLiteral("%1: %2").arg(title(), names.join(QStringLiteral(", ")));
+    if (name != accessibleName()) setAccessibleName(name);
+    if (description != accessibleDescription()) setAccessibleDescription(description);
 }
+
+void ChartWidget::announce(const QString& text, const QRect& where) { reading_->say(text, where); }
 
 }  // namespace chart

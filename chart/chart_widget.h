@@ -18,6 +18,8 @@
 
 namespace chart {
 
+class AccessibleReading;
+
 class ChartWidget : public QWidget, public ToolHost {
     Q_OBJECT
   public:
@@ -39,9 +41,13 @@ class ChartWidget : public QWidget, public ToolHost {
     // The curves with their points in time order, kept until the data change.
     const std::vector<CurvePoints>& curves() const override;
 
-    // The chart's name for screen readers is its title, its description lists the curves; call
-    // once the chart is set up.
+    // What a screen reader hears of the chart: its title (else "График") and the curves'
+    // spoken names; its description says what is drawn against what and, once there are
+    // curves, each one's maximum and minimum over the time shown. Made anew after every change
+    // of the data or the view; call once the chart is set up to have it at once.
     void describe();
+    // The chart's title, or "График" for a chart without one: the name of its pictures.
+    QString title() const;
 
     // Makes a tool for this chart and keeps it as long as the chart lives; tools draw and hear
     // of changes in the order they were attached.
@@ -66,6 +72,7 @@ class ChartWidget : public QWidget, public ToolHost {
     void viewAnimationChanged(bool running) override;
     void dragStarted() override;
     void menuRequested(QPoint at) override;
+    void announce(const QString& text, const QRect& where) override;
 
   signals:
     void viewChanged();
@@ -75,6 +82,8 @@ class ChartWidget : public QWidget, public ToolHost {
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void invalidate();
@@ -88,6 +97,7 @@ class ChartWidget : public QWidget, public ToolHost {
     mutable QImage picture_;
     mutable bool pictureValid_ = false;
     bool toolsPending_ = false;
+    AccessibleReading* reading_;  // a child of the widget
 
     std::vector<std::unique_ptr<ChartTool>> tools_;
 };

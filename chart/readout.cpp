@@ -1,7 +1,9 @@
 #include "chart/readout.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -10,6 +12,7 @@
 #include <limits>
 #include <optional>
 
+#include "chart/chart_speech.h"
 #include "chart/chart_view.h"
 #include "chart/curve_values.h"
 
@@ -21,6 +24,7 @@ constexpr int kGap = 10;     // between the line and the box
 constexpr int kPadding = 4;  // inside the box
 constexpr int kSample = 12;  // the colour sample before a curve's value
 constexpr int kBarHeight = 3;
+constexpr int kPageStep = 10;  // points moved by Page Up and Page Down
 
 QFont readoutFont() { return chartFont(11); }
 
@@ -77,14 +81,28 @@ bool Readout::eventFilter(QObject* watched, QEvent* event) {
             if (mouse->buttons() != Qt::NoButton || animating_) {
                 hide();
             } else {
-                showAt(mouse->position().toPoint());
+                showAtPointer(mouse->position().toPoint());
             }
             break;
         }
+        case QEvent::KeyPress:
+            return keyPressed(*static_cast<QKeyEvent*>(event));
+        case QEvent::ContextMenu:
+            // The menu key (the mouse's right click is the menu tool's).
+            if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Mouse)
+                return false;
+            chart().menuRequested(menuPoint());
+            return true;
+        case QEvent::FocusOut:
+            // The chart's own menu leaves the readout where the menu points.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) hide();
+            break;
         case QEvent::MouseButtonPress:
-        case QEvent::Leave:
         case QEvent::Hide:
             hide();
+            break;
+        case QEvent::Leave:
+            if (!keyTime_) hide();
             break;
         default:
             break;
@@ -92,8 +110,98 @@ bool Readout::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+bool Readout::keyPressed(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier) {
+        chart().menuRequested(menuPoint());
+        return true;
+    }
+    if (key.modifiers() & ~Qt::KeypadModifier) return false;
+    const std::vector<double> times = computedTimes();
+    const auto last = static_cast<std::ptrdiff_t>(times.size()) - 1;
+    std::ptrdiff_t at = 0;
+    if (keyTime_ && !times.empty()) {
+        const auto next = std::lower_bound(times.begin(), times.end(), *keyTime_);
+        at = std::min<std::ptrdiff_t>(next - times.begin(), last);
+    }
+    const bool reading = keyTime_.has_value() && shown_;
+    switch (key.key()) {
+        case Qt::Key_Left:
+            at = reading ? at - 1 : 0;
+            break;
+        case Qt::Key_Right:
+            at = reading ? at + 1 : 0;
+            break;
+        case Qt::Key_PageUp:
+            at = reading ? at - kPageStep : 0;
+            break;
+        case Qt::Key_PageDown:
+            at = reading ? at + kPageStep : 0;
+            break;
+        case Qt::Key_Home:
+            at = 0;
+            break;
+        case Qt::Key_End:
+            at = last;
+            break;
+        default:
+            return false;
+    }
+    if (times.empty() || animating_) return true;
+    keyTime_ = times[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(at, 0, last))];
+    showAtKeyTime();
+    return true;
+}
+
+std::vector<double> Readout::computedTimes() const {
+    const AxisRange shown = chart().layout().bottomMap.range();
+    std::vector<double> times;
+    for (const CurvePoints& curve : chart().curves()) {
+        for (const ChartPoint& point : curve.points) {
+            if (point.x >= shown.minimum && point.x <= shown.maximum) times.push_back(point.x);
+        }
+    }
+    std::sort(times.begin(), times.end());
+    times.erase(std::unique(times.begin(), times.end()), times.end());
+    return times;
+}
+
+void Readout::showAtKeyTime() {
+    const ChartGeometry& g = chart().layout();
+    const double plane = planeUnder(g, chart().data(), {});
+    const AxisRange values = g.leftMap.range();
+    const double t = *keyTime_;
+    const int x = qRound(pixelAt(g, {t, values.minimum}, plane).x());
+    showAt(t, x, plane, g.plot.center().y());
+    if (!shown_) {
+        keyTime_.reset();
+        chart().announce({}, {});
+        return;
+    }
+    chart().announce(spokenReading(chart().curves(), t, chart().data().settings().readings,
+                                   g.bottomTexts, g.leftTexts),
+                     box_);
+}
+
+QPoint Readout::menuPoint() const {
+    if (shown_ && keyTime_) return QPoint(lineX_, box_.center().y());
+    return chart().layout().plot.center();
+}
+
 void Readout::chartChanged() {
-    if (shown_ && !animating_) showAt(pointer_);
+    if (!shown_ || animating_) return;
+    if (keyTime_) {
+        // The same time, or the nearest one computed now.
+        const std::vector<double> times = computedTimes();
+        if (times.empty()) {
+            hide();
+            return;
+        }
+        const auto next = std::lower_bound(times.begin(), times.end(), *keyTime_);
+        keyTime_ = next == times.end() ? times.back() : *next;
+        showAtKeyTime();
+    } else {
+        showAtPointer(pointer_);
+    }
 }
 
 void Readout::viewAnimationChanged(bool running) {
@@ -107,6 +215,10 @@ QRect Readout::area() const {
 }
 
 void Readout::hide() {
+    if (keyTime_) {
+        keyTime_.reset();
+        chart().announce({}, {});
+    }
     if (!shown_) return;
     shown_ = false;
     chart().widget().update(area());
@@ -164,21 +276,34 @@ std::optional<int> freeTop(const std::vector<std::pair<double, double>>& taken, 
 
 }  // namespace
 
-void Readout::showAt(QPoint pointer) {
+void Readout::showAtPointer(QPoint pointer) {
     const ChartGeometry& g = chart().layout();
     // In 3-D the time is read on the plane of the curves, as a zoom reads it, and the line is
     // drawn there.
     const double plane = planeUnder(g, chart().data(), {});
     const QPointF read = valueAt(g, QPointF(pointer), plane);
+    if (!g.plotRegion().contains(pointer)) {
+        hide();
+        return;
+    }
+    if (keyTime_) {
+        // The pointer takes the readout over from the keys.
+        keyTime_.reset();
+        chart().announce({}, {});
+    }
+    pointer_ = pointer;
+    showAt(read.x(), pointer.x(), plane, pointer.y());
+}
+
+void Readout::showAt(double t, int x, double plane, int wantedY) {
+    const ChartGeometry& g = chart().layout();
     const AxisRange time = g.bottomMap.range();
-    if (!g.plotRegion().contains(pointer) || time.minimum == time.maximum ||
-        read.x() < time.minimum || read.x() > time.maximum) {
+    if (time.minimum == time.maximum || t < time.minimum || t > time.maximum) {
         hide();
         return;
     }
     const QRect before = shown_ ? area() : QRect();
-    pointer_ = pointer;
-    const double t = read.x();
+    time_ = t;
     rows_ = readoutRows(chart().curves(), t, chart().data().settings().readings.time, g.bottomTexts,
                         g.leftTexts);
 
@@ -188,14 +313,14 @@ void Readout::showAt(QPoint pointer) {
     width += 2 * kPadding + kSample + kPadding;
     const int height = static_cast<int>(rows_.size()) * fm.height() + 2 * kPadding;
     const AxisRange values = g.leftMap.range();
-    lineX_ = pointer.x();
+    lineX_ = x;
     lineTop_ = qRound(pixelAt(g, {t, values.maximum}, plane).y());
     lineBottom_ = qRound(pixelAt(g, {t, values.minimum}, plane).y());
     // Beside the line, right of it where there is room, else left of it: never over the
     // pointer, which is on the line; inside the chart; and where the plot leaves room, clear of
     // the curves it reads, so that the box hides none of what is read.
     const QRect bounds = chart().widget().rect().adjusted(1, 1, -1, -1);
-    const int wanted = pointer.y() - height / 2;
+    const int wanted = wantedY - height / 2;
     const int low = bounds.top();
     const int high = std::max(bounds.top() + height, bounds.bottom());
     const auto place = [&](int left) -> std::optional<QRect> {
@@ -205,8 +330,8 @@ void Readout::showAt(QPoint pointer) {
         if (!top) return std::nullopt;
         return QRect(left, *top, width, height);
     };
-    const int right = pointer.x() + kGap;
-    const int left = pointer.x() - kGap - width;
+    const int right = x + kGap;
+    const int left = x - kGap - width;
     auto clear = place(right);
     if (!clear) clear = place(left);
     const int side = right + width > bounds.right() ? left : right;

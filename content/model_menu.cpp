@@ -1,5 +1,7 @@
 #include "content/model_menu.h"
 
+#include <QLabel>
+
 #include "ui/controls.h"
 
 const ui::FormSpec& TForm15::formSpec() {
@@ -46,53 +48,64 @@ const ui::ControlTable& TForm15::controlTable() {
          QT_TRANSLATE_NOOP("Form15", "Периферического сопротивления (Х)"),
          button,
          4,
-         CursorKind::Hand},
+         CursorKind::Hand,
+         QT_TRANSLATE_NOOP("Form15", "Систола: периферическое сопротивление (Х)")},
         {ControlKind::Button,
          "Button5",
          {44, 312, 337, 49},
          QT_TRANSLATE_NOOP("Form15", "Эластичности стенок крупных сосудов (С)"),
          button,
          3,
-         CursorKind::Hand},
+         CursorKind::Hand,
+         QT_TRANSLATE_NOOP("Form15", "Систола: эластичность стенок крупных сосудов (С)")},
         {ControlKind::Button,
          "Button3",
          {40, 408, 449, 49},
          QT_TRANSLATE_NOOP("Form15", "Объемной скорости поступления крови в аорту (Qmax)"),
          button,
          1,
-         CursorKind::Hand},
+         CursorKind::Hand,
+         QT_TRANSLATE_NOOP("Form15",
+                           "Систола: объемная скорость поступления крови в аорту (Qmax)")},
         {ControlKind::Button,
          "Button1",
          {496, 224, 337, 49},
          QT_TRANSLATE_NOOP("Form15", "Периферического сопротивления (Х)"),
          button,
          6,
-         CursorKind::Arrow},
+         CursorKind::Arrow,
+         QT_TRANSLATE_NOOP("Form15", "Диастола: периферическое сопротивление (Х)")},
         {ControlKind::Button,
          "Button7",
          {502, 312, 333, 49},
          QT_TRANSLATE_NOOP("Form15", "Эластичности стенок крупных сосудов (С)"),
          button,
          5,
-         CursorKind::Hand},
+         CursorKind::Hand,
+         QT_TRANSLATE_NOOP("Form15", "Диастола: эластичность стенок крупных сосудов (С)")},
         {ControlKind::Button,
          "Button4",
          {940, 216, 337, 49},
          QT_TRANSLATE_NOOP("Form15", "Периферического сопротивления (Х)"),
          button,
          2,
-         CursorKind::Hand},
+         CursorKind::Hand,
+         QT_TRANSLATE_NOOP("Form15", "Сердечный цикл: периферическое сопротивление (Х)")},
         {ControlKind::Button,
          "Button2",
          {944, 312, 337, 49},
          QT_TRANSLATE_NOOP("Form15", "Эластичности стенок крупных сосудов (C)"),
          button,
          0,
-         CursorKind::Hand},
+         CursorKind::Hand,
+         QT_TRANSLATE_NOOP("Form15", "Сердечный цикл: эластичность стенок крупных сосудов (С)")},
     };
     return table;
 }
 
 TForm15::TForm15(ui::Desktop& desktop) : ui::Form(formSpec(), desktop) {
     ui::buildControls(this, controlTable());
+    // Screen readers hear the heading with the window's caption.
+    if (const auto* heading = control<QLabel>(QStringLiteral("Label1")))
+        setAccessibleDescription(heading->text().simplified());
 }

@@ -7,7 +7,8 @@ const ui::FormSpec& TForm2::formSpec() {
                                    .caption = QT_TRANSLATE_NOOP("Form2", "Исследование"),
                                    .position = {415, 95},
                                    .size = {499, 530},
-                                   .windowFont = {"MS Sans Serif", 11}};
+                                   .windowFont = {"MS Sans Serif", 11},
+                                   .description = QT_TRANSLATE_NOOP("Form2", "Выбор раздела")};
     return spec;
 }
 

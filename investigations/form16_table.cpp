@@ -47,16 +47,17 @@ const InvestigationSpec& TForm16::table() {
             },
         // In the order a build reads them.
         .fields = {{
-            field("Edit1", X, {368, 72, 49, 28}, 2),
-            inflowField("Edit2", Qmax, {368, 144, 49, 28}, 3),
-            field("Edit3", C2, {200, 336, 41, 28}, 4),
-            field("Edit4", C3, {200, 368, 41, 28}, 5),
-            field("Edit5", C1, {200, 304, 41, 28}, 6),
+            field("Edit1", X, {368, 72, 49, 28}, 2, "Label2"),
+            inflowField("Edit2", Qmax, {368, 144, 49, 28}, 3, "Label3"),
+            field("Edit3", C2, {200, 336, 41, 28}, 4, "Label6"),
+            field("Edit4", C3, {200, 368, 41, 28}, 5, "Label7"),
+            field("Edit5", C1, {200, 304, 41, 28}, 6, "Label5"),
         }},
+        .valuesPrompt = "Label4",
         .fieldFont = body,
         .keyFilter = true,
         .button = button(136, 432, 185, 41, 0, body),
-        .chartControl = chart(560, 64, 505, 465),
+        .chartControl = chart(560, 64, 505, 465, 1),
         .model = CardiacCycle{&model::kForm16Timing},
         // Each curve is drawn by four series: the first systole, the first diastole, the second
         // systole and the second diastole.

@@ -44,16 +44,17 @@ const InvestigationSpec& TForm20::table() {
             },
         // In the order a build reads them.
         .fields = {{
-            field("Edit1", C, {360, 104, 41, 28}, 2),
-            inflowField("Edit3", Qmax1, {224, 272, 33, 28}, 4),
-            field("Edit2", X, {360, 168, 41, 28}, 3),
-            inflowField("Edit4", Qmax3, {224, 336, 33, 28}, 5),
-            inflowField("Edit5", Qmax2, {224, 304, 33, 28}, 6),
+            field("Edit1", C, {360, 104, 41, 28}, 2, "Label2"),
+            inflowField("Edit3", Qmax1, {224, 272, 33, 28}, 4, "Label5"),
+            field("Edit2", X, {360, 168, 41, 28}, 3, "Label3"),
+            inflowField("Edit4", Qmax3, {224, 336, 33, 28}, 5, "Label7"),
+            inflowField("Edit5", Qmax2, {224, 304, 33, 28}, 6, "Label6"),
         }},
+        .valuesPrompt = "Label4",
         .fieldFont = body,
         .keyFilter = true,
         .button = button(112, 448, 209, 49, 0, body),
-        .chartControl = chart(456, 104, 513, 441),
+        .chartControl = chart(456, 104, 513, 441, 1),
         // Each point is added as soon as its curve's value is computed.
         .model = SystolicEjection{model::HandOut::EachCurve},
         // The curves are held by series of other titles; each legend title stands beside the

@@ -46,16 +46,17 @@ const InvestigationSpec& TForm22::table() {
             },
         // In the order a build reads them.
         .fields = {{
-            field("Edit1", C, {384, 88, 41, 31}, 2),
-            inflowField("Edit2", Qmax, {384, 152, 41, 31}, 3),
-            field("Edit3", X1, {184, 280, 33, 31}, 4),
-            field("Edit4", X2, {184, 320, 33, 31}, 5),
-            field("Edit5", X3, {184, 360, 33, 31}, 6),
+            field("Edit1", C, {384, 88, 41, 31}, 2, "Label3"),
+            inflowField("Edit2", Qmax, {384, 152, 41, 31}, 3, "Label2"),
+            field("Edit3", X1, {184, 280, 33, 31}, 4, "kl"),
+            field("Edit4", X2, {184, 320, 33, 31}, 5, "Label6"),
+            field("Edit5", X3, {184, 360, 33, 31}, 6, "Label7"),
         }},
+        .valuesPrompt = "Label4",
         .fieldFont = body,
         .keyFilter = true,
         .button = button(136, 424, 225, 49, 0, body),
-        .chartControl = chart(504, 80, 553, 449),
+        .chartControl = chart(504, 80, 553, 449, 1),
         .model = CardiacCycle{&model::kForm22Timing},
         // Each curve is drawn by four series: the first systole, the first diastole, the second
         // systole and the second diastole.

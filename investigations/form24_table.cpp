@@ -50,16 +50,17 @@ const InvestigationSpec& TForm24::table() {
             },
         // In the order a build reads them.
         .fields = {{
-            field("Edit1", X, {440, 80, 49, 28}, 2),
-            field("Edit2", P0, {440, 144, 49, 28}, 3),
-            field("Edit3", C1, {160, 280, 49, 28}, 4),
-            field("Edit4", C2, {160, 312, 49, 28}, 5),
-            field("Edit5", C3, {160, 344, 49, 28}, 6),
+            field("Edit1", X, {440, 80, 49, 28}, 2, "Label2"),
+            field("Edit2", P0, {440, 144, 49, 28}, 3, "Label3"),
+            field("Edit3", C1, {160, 280, 49, 28}, 4, "Label5"),
+            field("Edit4", C2, {160, 312, 49, 28}, 5, "Label6"),
+            field("Edit5", C3, {160, 344, 49, 28}, 6, "Label7"),
         }},
+        .valuesPrompt = "Label4",
         .fieldFont = body,
         .keyFilter = true,
         .button = button(160, 448, 169, 41, 0, body),
-        .chartControl = chart(520, 72, 545, 465),
+        .chartControl = chart(520, 72, 545, 465, 1),
         .model = DiastolicDecay{},
         .curves = {{
             {C1, colours::blue, {"Series1"}},

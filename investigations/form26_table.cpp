@@ -49,16 +49,17 @@ const InvestigationSpec& TForm26::table() {
             },
         // In the order a build reads them.
         .fields = {{
-            field("Edit1", C, {400, 96, 49, 28}, 2),
-            inflowField("Edit2", Qmax, {400, 152, 49, 28}, 3),
-            field("Edit3", X1, {176, 296, 41, 28}, 4),
-            field("Edit4", X2, {176, 328, 41, 28}, 5),
-            field("Edit5", X3, {176, 360, 41, 28}, 6),
+            field("Edit1", C, {400, 96, 49, 28}, 2, "Label2"),
+            inflowField("Edit2", Qmax, {400, 152, 49, 28}, 3, "Label3"),
+            field("Edit3", X1, {176, 296, 41, 28}, 4, "Label5"),
+            field("Edit4", X2, {176, 328, 41, 28}, 5, "Label6"),
+            field("Edit5", X3, {176, 360, 41, 28}, 6, "Label7"),
         }},
+        .valuesPrompt = "Label4",
         .fieldFont = body,
         .keyFilter = true,
         .button = button(128, 424, 193, 41, 0, body),
-        .chartControl = chart(504, 72, 553, 481),
+        .chartControl = chart(504, 72, 553, 481, 1),
         // The three points of a time point are added after all three are computed.
         .model = SystolicEjection{model::HandOut::EachTimePoint},
         .curves = {{

@@ -49,16 +49,17 @@ const InvestigationSpec& TForm28::table() {
             },
         // In the order a build reads them.
         .fields = {{
-            field("Edit3", C1, {192, 248, 49, 28}, 2),
-            inflowField("Edit1", Qmax, {368, 80, 57, 28}, 0),
-            field("Edit2", X, {368, 136, 57, 28}, 1),
-            field("Edit4", C2, {192, 288, 49, 28}, 3),
-            field("Edit5", C3, {192, 328, 49, 28}, 4),
+            field("Edit3", C1, {192, 248, 49, 28}, 2, "Label5"),
+            inflowField("Edit1", Qmax, {368, 80, 57, 28}, 0, "Label2"),
+            field("Edit2", X, {368, 136, 57, 28}, 1, "Label3"),
+            field("Edit4", C2, {192, 288, 49, 28}, 3, "Label6"),
+            field("Edit5", C3, {192, 328, 49, 28}, 4, "Label7"),
         }},
+        .valuesPrompt = "Label4",
         .fieldFont = body,
         .keyFilter = true,
         .button = button(144, 400, 201, 57, 5, body),
-        .chartControl = chart(520, 72, 537, 441),
+        .chartControl = chart(520, 72, 537, 441, 6),
         // The three points of a time point are added after all three are computed.
         .model = SystolicEjection{model::HandOut::EachTimePoint},
         .curves = {{

@@ -45,16 +45,17 @@ const InvestigationSpec& TForm9::table() {
             },
         // In the order a build reads them.
         .fields = {{
-            field("Edit1", P0, {544, 120, 41, 28}, 1),
-            field("Edit2", C, {544, 160, 41, 28}, 2),
-            field("Edit3", X1, {224, 232, 41, 28}, 3),
-            field("Edit4", X2, {224, 264, 41, 28}, 4),
-            field("Edit5", X3, {224, 296, 41, 28}, 5),
+            field("Edit1", P0, {544, 120, 41, 28}, 1, "Label2"),
+            field("Edit2", C, {544, 160, 41, 28}, 2, "Label3"),
+            field("Edit3", X1, {224, 232, 41, 28}, 3, "Label5"),
+            field("Edit4", X2, {224, 264, 41, 28}, 4, "Label6"),
+            field("Edit5", X3, {224, 296, 41, 28}, 5, "Label7"),
         }},
+        .valuesPrompt = "Label4",
         .fieldFont = body,
         .keyFilter = false,
         .button = button(192, 416, 193, 41, 6, body),
-        .chartControl = chart(624, 64, 489, 401),
+        .chartControl = chart(624, 64, 489, 401, 7),
         .model = DiastolicDecay{},
         // Each legend title stands beside the colour of its curve, not in its curve's own row:
         // the X1 curve is held by the series titled "Х3", the X3 curve by a blank one.

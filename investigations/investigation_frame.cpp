@@ -53,10 +53,12 @@ InvestigationFrame::InvestigationFrame(const InvestigationSpec& spec, ui::Deskto
     controls.push_back(spec.chartControl);
     ui::buildControls(this, controls, [this](QWidget* parent, const ui::ControlSpec&) {
         chart_ = new chart::ChartWidget(parent);
-        // The chart is never reached with the Tab key.
-        chart_->setFocusPolicy(static_cast<Qt::FocusPolicy>(chart_->focusPolicy() & ~Qt::TabFocus));
         return chart_;
     });
+    nameFields();
+    // Screen readers tell the eight windows captioned alike apart by their headings.
+    if (const auto* heading = control<QLabel>(QStringLiteral("Label1")))
+        setAccessibleDescription(heading->text().simplified());
     configureChart();
     chart::attachStandardTools(*chart_, this);
     chart_->describe();
@@ -104,6 +106,27 @@ void InvestigationFrame::resolveTable() {
     }
 }
 
+QLabel& InvestigationFrame::label(const char* name) const {
+    auto* const found = name ? control<QLabel>(QLatin1String(name)) : nullptr;
+    if (!found) throw ui::TableError(objectName(), QStringLiteral("label ") + QLatin1String(name));
+    return *found;
+}
+
+bool InvestigationFrame::isValueField(const FieldSpec& f) { return f.holds.value > 0; }
+
+// Each field is named by the prompt declared with it, and a value's ("Х1 =") after the prompt
+// over the values; its description is the unit it is typed in.
+void InvestigationFrame::nameFields() {
+    const QString values = label(spec_.valuesPrompt).text().simplified();
+    for (const FieldSpec& f : spec_.fields) {
+        // Not made the label's buddy: a screen reader would then read the value label alone.
+        const QString own = label(f.prompt).text().simplified();
+        QLineEdit* const edit = control<QLineEdit>(QLatin1String(f.name));
+        edit->setAccessibleName(isValueField(f) ? values + QLatin1Char(' ') + own : own);
+        edit->setAccessibleDescription(ui::windowText(spec_.form.name, f.unit));
+    }
+}
+
 void InvestigationFrame::configureChart() {
     chart::ChartData& data = chart_->data();
     // The chart's texts in the program's language, as the window's others.
@@ -117,6 +140,8 @@ void InvestigationFrame::configureChart() {
     settings.leftAxis.title = translated(settings.leftAxis.title);
     settings.readings.time = translated(settings.readings.time);
     settings.readings.span = translated(settings.readings.span);
+    settings.readings.spokenValues = translated(settings.readings.spokenValues);
+    settings.readings.spokenResult = translated(settings.readings.spokenResult);
     for (QString& column : settings.readings.columns) column = translated(column);
     data.settings() = settings;
     for (const SeriesSpec& s : spec_.series) {
@@ -173,29 +198,26 @@ QStringList InvestigationFrame::documentHeader() const {
     if (const auto* heading = control<QLabel>(QStringLiteral("Label1"))) {
         lines << heading->text().simplified();
     }
-    std::vector<const QLineEdit*> fields;
-    for (int number = 1; number <= 5; ++number) fields.push_back(field(number));
-    std::sort(fields.begin(), fields.end(), [](const QLineEdit* a, const QLineEdit* b) {
-        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    // Top to bottom as the window reads; the prompt over the values is printed once, above them.
+    std::vector<const FieldSpec*> fields;
+    for (const FieldSpec& f : spec_.fields) fields.push_back(&f);
+    std::stable_sort(fields.begin(), fields.end(), [](const FieldSpec* a, const FieldSpec* b) {
+        return std::pair(a->geometry.top(), a->geometry.left()) <
+               std::pair(b->geometry.top(), b->geometry.left());
     });
-    // A value row ("X1 =") is named after the prompt above it and its own label: the prompt is
-    // printed once, the rows below it.
-    QString group;
-    for (const QLineEdit* f : fields) {
-        const QString name = f->accessibleName().simplified();
-        if (name.endsWith(QLatin1Char('='))) {
-            const QString valueLabel = name.section(QLatin1Char(' '), -2);
-            const QString prompt = name.section(QLatin1Char(' '), 0, -3);
-            if (!prompt.isEmpty() && prompt != group) {
-                group = prompt;
-                lines << (prompt.endsWith(QLatin1Char(':')) ? prompt : prompt + QLatin1Char(':'));
-            }
-            lines << QStringLiteral("    %1 %2").arg(valueLabel, f->text());
+    const auto withColon = [](const QString& prompt) {
+        return prompt.endsWith(QLatin1Char(':')) ? prompt : prompt + QLatin1Char(':');
+    };
+    bool valuesPrinted = false;
+    for (const FieldSpec* f : fields) {
+        const QString prompt = label(f->prompt).text().simplified();
+        const QString typed = control<QLineEdit>(QLatin1String(f->name))->text();
+        if (isValueField(*f)) {
+            if (!valuesPrinted) lines << withColon(label(spec_.valuesPrompt).text().simplified());
+            valuesPrinted = true;
+            lines << QStringLiteral("    %1 %2").arg(prompt, typed);
         } else {
-            group.clear();
-            lines << (name.endsWith(QLatin1Char(':')) ? name + QLatin1Char(' ')
-                                                      : name + QStringLiteral(": ")) +
-                         f->text();
+            lines << withColon(prompt) + QLatin1Char(' ') + typed;
         }
     }
     return lines;
@@ -218,6 +240,7 @@ void InvestigationFrame::showError(const QString& message) { desktop().showError
 
 void InvestigationFrame::Button1Click() {
     chart::ChartData& data = chart_->data();
+    nameCurvesForSpeech();
     for (chart::LineSeries* const series : cleared_) series->clear();
     if (spec_.anchors) {
         const AnchorSpec& a = *spec_.anchors;
@@ -228,6 +251,22 @@ void InvestigationFrame::Button1Click() {
     }
     readFields();
     runModel();
+}
+
+// Each curve as a screen reader calls it: its value's prompt and the value typed, "Х1 = 1,5".
+void InvestigationFrame::nameCurvesForSpeech() {
+    for (const CurveSpec& curve : spec_.curves) {
+        const auto holder =
+            std::find_if(spec_.fields.begin(), spec_.fields.end(),
+                         [&](const FieldSpec& f) { return f.holds == curve.value; });
+        if (holder == spec_.fields.end()) continue;
+        const char* const legend = curve.legendRow ? curve.legendRow : curve.series.front();
+        chart_->data().setSpokenName(
+            QString::fromLatin1(legend),
+            QStringLiteral("%1 %2").arg(
+                label(holder->prompt).text().simplified(),
+                control<QLineEdit>(QLatin1String(holder->name))->text().trimmed()));
+    }
 }
 
 void InvestigationFrame::readFields() {

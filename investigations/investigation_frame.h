@@ -8,6 +8,7 @@
 #include "investigations/investigation_spec.h"
 #include "ui/form.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace chart {
@@ -49,7 +50,11 @@ class InvestigationFrame : public ui::Form, private chart::ChartHost {
     static constexpr int kQuantities = 4;
 
     void resolveTable();
+    QLabel& label(const char* name) const;  // throws ui::TableError for a name it lacks
+    static bool isValueField(const FieldSpec& f);
+    void nameFields();
     void configureChart();
+    void nameCurvesForSpeech();
     void readFields();
     double value(int curve, Quantity quantity) const;  // curve 0..2
     void runModel();

@@ -49,15 +49,19 @@ inline constexpr Parameter C1{Q::Elasticity, 1}, C2{Q::Elasticity, 2}, C3{Q::Ela
 inline constexpr Parameter Qmax1{Q::Inflow, 1}, Qmax2{Q::Inflow, 2}, Qmax3{Q::Inflow, 3};
 }  // namespace parameters
 
-// An input field: its control, what it holds and where it stands. A build reads the fields in
-// the order of the table; the value read is multiplied by `factor` (a peak inflow is typed in
-// tens of ml/s).
+// An input field: its control, what it holds and where it stands, the prompt beside it and the
+// unit it is typed in. A build reads the fields in the order of the table; the value read is
+// multiplied by `factor` (a peak inflow is typed in tens of ml/s). Screen readers call a field by
+// its prompt (a value's, "Х1 =", after the window's prompt over the values) and describe it by
+// its unit; the printed header gives the same prompts.
 struct FieldSpec {
     const char* name;  // "Edit1" ... "Edit5"
     Parameter holds;
     double factor = 1;
     QRect geometry;
     int tabOrder = -1;
+    const char* prompt = nullptr;  // the label beside it
+    const char* unit = "";         // declared for translation in the window's tables
 };
 
 // The models of the three kinds of window.
@@ -100,6 +104,7 @@ struct InvestigationSpec {
     ui::FormSpec form;
     ui::ControlTable prompts;  // the labels
     std::array<FieldSpec, 5> fields;
+    const char* valuesPrompt;  // the label over the three values of the quantity under study
     ui::FontSpec fieldFont;
     bool keyFilter;  // on every field
     ui::ControlSpec button;

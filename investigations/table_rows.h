@@ -11,15 +11,29 @@ inline ui::ControlSpec label(const char* name, int left, int top, const char* te
     return {ui::ControlKind::Label, name, {left, top, 0, 0}, text, font};
 }
 
-// An input field at left, top, width, height.
+// The units the fields are typed in, told to screen readers.
+inline constexpr const char* kPressureUnit = QT_TRANSLATE_NOOP("Investigation", "мм рт. ст.");
+inline constexpr const char* kResistanceUnit =
+    QT_TRANSLATE_NOOP("Investigation", "мм рт. ст.·с/мл");
+inline constexpr const char* kElasticityUnit = QT_TRANSLATE_NOOP("Investigation", "мл/мм рт. ст.");
+// A peak inflow is typed in tens of millilitres a second.
+inline constexpr const char* kInflowUnit = QT_TRANSLATE_NOOP("Investigation", "мл/с ×10");
+
+// An input field at left, top, width, height, with the label beside it; typed in the unit of
+// what it holds.
 inline FieldSpec field(const char* name, Parameter holds, QRect geometry, int tabOrder,
-                       double factor = 1) {
-    return {name, holds, factor, geometry, tabOrder};
+                       const char* prompt) {
+    using Q = Parameter::Quantity;
+    const char* const unit = holds.quantity == Q::SystolicPressure ? kPressureUnit
+                             : holds.quantity == Q::Resistance     ? kResistanceUnit
+                                                                   : kElasticityUnit;
+    return {name, holds, 1, geometry, tabOrder, prompt, unit};
 }
 
 // A peak inflow field: typed in tens of ml/s.
-inline FieldSpec inflowField(const char* name, Parameter holds, QRect geometry, int tabOrder) {
-    return field(name, holds, geometry, tabOrder, 10);
+inline FieldSpec inflowField(const char* name, Parameter holds, QRect geometry, int tabOrder,
+                             const char* prompt) {
+    return {name, holds, 10, geometry, tabOrder, prompt, kInflowUnit};
 }
 
 // "Построить график".
@@ -33,9 +47,9 @@ inline ui::ControlSpec button(int left, int top, int width, int height, int tabO
             tabOrder};
 }
 
-// The chart; never a tab stop.
-inline ui::ControlSpec chart(int left, int top, int width, int height) {
-    return {ui::ControlKind::Custom, "Chart1", {left, top, width, height}};
+// The chart; reached with Tab after the button, before the first field.
+inline ui::ControlSpec chart(int left, int top, int width, int height, int tabOrder) {
+    return {ui::ControlKind::Custom, "Chart1", {left, top, width, height}, "", {}, tabOrder};
 }
 
 // The caption of every investigation window.
@@ -54,7 +68,11 @@ inline chart::Readings pressureOverTime() {
                         QT_TRANSLATE_NOOP("Investigation", "Минимум, мм рт. ст."),
                         QT_TRANSLATE_NOOP("Investigation", "Время минимума, с"),
                         QT_TRANSLATE_NOOP("Investigation", "Максимум − минимум, мм рт. ст."),
-                        QT_TRANSLATE_NOOP("Investigation", "Среднее по времени, мм рт. ст.")}};
+                        QT_TRANSLATE_NOOP("Investigation", "Среднее по времени, мм рт. ст.")},
+            .spokenValues = QT_TRANSLATE_NOOP("Investigation", "%1 мм рт. ст."),
+            .spokenResult = QT_TRANSLATE_NOOP(
+                "Investigation",
+                "%1: максимум %2 мм рт. ст. при t = %3 с, минимум %4 мм рт. ст. при t = %5 с")};
 }
 
 }  // namespace investigations::rows

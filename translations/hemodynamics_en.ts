@@ -254,6 +254,34 @@ Copy the address and open it in a browser</translation>
         <source>Эластичности стенок крупных сосудов (C)</source>
         <translation>Compliance of large vessels (C)</translation>
     </message>
+    <message>
+        <source>Систола: периферическое сопротивление (Х)</source>
+        <translation>Systole: peripheral resistance (X)</translation>
+    </message>
+    <message>
+        <source>Систола: эластичность стенок крупных сосудов (С)</source>
+        <translation>Systole: compliance of large vessels (C)</translation>
+    </message>
+    <message>
+        <source>Систола: объемная скорость поступления крови в аорту (Qmax)</source>
+        <translation>Systole: volumetric inflow rate into the aorta (Qmax)</translation>
+    </message>
+    <message>
+        <source>Диастола: периферическое сопротивление (Х)</source>
+        <translation>Diastole: peripheral resistance (X)</translation>
+    </message>
+    <message>
+        <source>Диастола: эластичность стенок крупных сосудов (С)</source>
+        <translation>Diastole: compliance of large vessels (C)</translation>
+    </message>
+    <message>
+        <source>Сердечный цикл: периферическое сопротивление (Х)</source>
+        <translation>Cardiac cycle: peripheral resistance (X)</translation>
+    </message>
+    <message>
+        <source>Сердечный цикл: эластичность стенок крупных сосудов (С)</source>
+        <translation>Cardiac cycle: compliance of large vessels (C)</translation>
+    </message>
 </context>
 <context>
     <name>Form16</name>
@@ -315,6 +343,10 @@ compliance of the large vessels</translation>
     <message>
         <source>Исследование модели</source>
         <translation>Model investigation</translation>
+    </message>
+    <message>
+        <source>Выбор раздела</source>
+        <translation>Choose a section</translation>
     </message>
 </context>
 <context>
@@ -867,6 +899,30 @@ peripheral resistance in diastole</translation>
     <message>
         <source>Среднее по времени, мм рт. ст.</source>
         <translation>Time average, mm Hg</translation>
+    </message>
+    <message>
+        <source>мм рт. ст.</source>
+        <translation>mm Hg</translation>
+    </message>
+    <message>
+        <source>мм рт. ст.·с/мл</source>
+        <translation>mm Hg·s/ml</translation>
+    </message>
+    <message>
+        <source>мл/мм рт. ст.</source>
+        <translation>ml/mm Hg</translation>
+    </message>
+    <message>
+        <source>мл/с ×10</source>
+        <translation>ml/s ×10</translation>
+    </message>
+    <message>
+        <source>%1 мм рт. ст.</source>
+        <translation>%1 mm Hg</translation>
+    </message>
+    <message>
+        <source>%1: максимум %2 мм рт. ст. при t = %3 с, минимум %4 мм рт. ст. при t = %5 с</source>
+        <translation>%1: maximum %2 mm Hg at t = %3 s, minimum %4 mm Hg at t = %5 s</translation>
     </message>
 </context>
 <context>

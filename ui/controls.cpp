@@ -291,8 +291,7 @@ void sizeToText(QLabel& label, const QRect& designed) {
 
 // Laying a label's text out in its font to find its size is most of the cost of making a
 // window, so it waits until the window is first shown: start-up then makes the hidden windows
-// quickly, and each window's labels are sized before it is first drawn. The fields are named
-// after their prompts at the same moment, since that reads where the labels end.
+// quickly, and each window's labels are sized before it is first drawn.
 class TextSizing : public QObject {
   public:
     explicit TextSizing(QWidget* window) : QObject(window), window_(window) {}
@@ -314,7 +313,6 @@ class TextSizing : public QObject {
             if (label) sizeToText(*label, designed);
         }
         labels_.clear();
-        nameFieldsByPrompts(window_);
     }
 
   protected:
@@ -343,53 +341,7 @@ Qt::CursorShape cursorShape(CursorKind kind) {
     return kind == CursorKind::Hand ? Qt::PointingHandCursor : Qt::ArrowCursor;
 }
 
-// The label that stands to the left of the field at about the same height, the nearest one.
-QLabel* rowLabel(const QLineEdit& field, const QList<QLabel*>& labels) {
-    const QRect f = field.geometry();
-    QLabel* best = nullptr;
-    for (QLabel* const label : labels) {
-        const QRect l = label->geometry();
-        const bool left = l.left() < f.left() && l.center().x() < f.left();
-        const bool level = l.top() <= f.bottom() && l.bottom() >= f.top();
-        if (left && level && (!best || l.right() > best->geometry().right())) best = label;
-    }
-    return best;
-}
-
-// The nearest label above the given one among those that are no field's row label.
-QLabel* promptAbove(const QLabel& valueLabel, const QList<QLabel*>& prompts) {
-    QLabel* best = nullptr;
-    for (QLabel* const label : prompts) {
-        const QRect l = label->geometry();
-        if (l.top() >= valueLabel.geometry().top()) continue;
-        if (!best || l.top() > best->geometry().top()) best = label;
-    }
-    return best;
-}
-
 }  // namespace
-
-void nameFieldsByPrompts(QWidget* window) {
-    const QList<QLabel*> labels = window->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    const QList<QLineEdit*> fields = window->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
-    std::vector<std::pair<QLineEdit*, QLabel*>> rows;
-    for (QLineEdit* const field : fields) rows.emplace_back(field, rowLabel(*field, labels));
-    QList<QLabel*> prompts;  // labels that stand beside no field
-    for (QLabel* const label : labels) {
-        if (std::none_of(rows.begin(), rows.end(),
-                         [label](const auto& r) { return r.second == label; }))
-            prompts << label;
-    }
-    for (const auto& [field, label] : rows) {
-        if (!label) continue;
-        QString name = label->text().simplified();
-        if (name.endsWith(QLatin1Char('='))) {
-            if (const QLabel* const prompt = promptAbove(*label, prompts))
-                name = prompt->text().simplified() + QLatin1Char(' ') + name;
-        }
-        field->setAccessibleName(name);
-    }
-}
 
 void layOutTexts(QWidget* window) {
     for (QObject* const child : window->children()) {
@@ -406,6 +358,10 @@ void buildControls(QWidget* window, const ControlTable& table, const CustomFacto
         widget->setObjectName(QString::fromLatin1(spec.name));
         if (spec.font) widget->setFont(makeFont(*spec.font));
         if (spec.cursor != CursorKind::Default) widget->setCursor(cursorShape(spec.cursor));
+        if (spec.accessibleName) {
+            widget->setAccessibleName(
+                windowText(window->objectName().toLatin1().constData(), spec.accessibleName));
+        }
         place(widget, spec);
         if (sizesToText(spec)) sizing->add(static_cast<QLabel*>(widget), spec.geometry);
         widget->raise();  // a later row lies over an earlier one

@@ -1,6 +1,8 @@
 #include "ui/form.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -34,10 +36,26 @@ Qt::WindowFlags frameFlags(bool resizable) {
 
 }  // namespace
 
+namespace {
+
+// A window of the program is a window to screen readers, as a dialog or a main window is,
+// not a blank filler. Qt owns the interface it is given.
+QAccessibleInterface* windowInterface(const QString& className, QObject* object) {
+    if (className != QLatin1String("ui::Form") || !object || !object->isWidgetType())
+        return nullptr;
+    auto* const widget = static_cast<QWidget*>(object);
+    if (!widget->isWindow()) return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
+}  // namespace
+
 Form::Form(const FormSpec& spec, Desktop& desktop) : spec_(spec), desktop_(desktop) {
+    QAccessible::installFactory(&windowInterface);
     setObjectName(QString::fromLatin1(spec.name));
     setWindowFlags(frameFlags(spec.resizable));
     setWindowTitle(windowText(spec.name, spec.caption));
+    if (spec.description) setAccessibleDescription(windowText(spec.name, spec.description));
     setFont(makeFont(spec.windowFont));
     if (spec.background) {
         QPalette pal = palette();

@@ -31,6 +31,9 @@ struct FormSpec {
     bool resizable = false;  // ordinary resizable border with a maximize box
     FontSpec windowFont;
     std::optional<QColor> background;  // the standard button face when empty
+    // What screen readers hear after the caption, for a window whose caption others share and
+    // whose heading does not say it; UTF-8, translated as the caption is.
+    const char* description = nullptr;
 };
 
 enum class ControlKind {
@@ -52,6 +55,9 @@ struct ControlSpec {
     std::optional<FontSpec> font;  // none: the window font
     int tabOrder = -1;             // -1: not a tab stop of its own
     CursorKind cursor = CursorKind::Default;
+    // What screen readers call it where its text alone does not say (two buttons alike in two
+    // columns); UTF-8, translated as the text is.
+    const char* accessibleName = nullptr;
 };
 
 using ControlTable = std::vector<ControlSpec>;

@@ -90,7 +90,7 @@ bool fuzzy(AxisRange a, AxisRange b) {
 class TestChartWidget : public QObject {
     Q_OBJECT
   private slots:
-    void isNotATabStop();
+    void isATabStopOnly();
     void onePaintPerBuild();
     void leftDrag_data();
     void leftDrag();
@@ -104,9 +104,10 @@ class TestChartWidget : public QObject {
     void aToolOfItsOwn();
 };
 
-void TestChartWidget::isNotATabStop() {
+// Reached with Tab; a click leaves the focus where it was.
+void TestChartWidget::isATabStopOnly() {
     ChartWidget widget;
-    QCOMPARE(widget.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(widget.focusPolicy(), Qt::TabFocus);
 }
 
 void TestChartWidget::onePaintPerBuild() {

@@ -1,7 +1,9 @@
-// What a screen reader says for each field of the seven investigation windows: its prompt, and
-// for the three value fields the prompt above them with the value label.
+// What a screen reader says for each field of the seven investigation windows: the prompt
+// declared with it, and for the three value fields the prompt above them with the value label;
+// its description is the unit it is typed in. The printed header gives the same prompts.
 
 #include <QAccessible>
+#include <QLabel>
 #include <QtTest>
 
 #include "tests/investigations/window_factory.h"
@@ -66,6 +68,59 @@ class TestFieldNames : public QObject {
         QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(edit);
         QCOMPARE(iface->role(), QAccessible::EditableText);
         QCOMPARE(iface->text(QAccessible::Name), name);
+    }
+
+    // Each field is described by its unit; a peak inflow is typed in tens of ml/s.
+    void units_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("Form9 P0") << "Form9"
+                                  << "Edit1"
+                                  << "мм рт. ст.";
+        QTest::newRow("Form9 C") << "Form9"
+                                 << "Edit2"
+                                 << "мл/мм рт. ст.";
+        QTest::newRow("Form9 X1") << "Form9"
+                                  << "Edit3"
+                                  << "мм рт. ст.·с/мл";
+        QTest::newRow("Form20 Qmax1") << "Form20"
+                                      << "Edit3"
+                                      << "мл/с ×10";
+        QTest::newRow("Form28 Qmax") << "Form28"
+                                     << "Edit1"
+                                     << "мл/с ×10";
+        QTest::newRow("Form16 C1") << "Form16"
+                                   << "Edit5"
+                                   << "мл/мм рт. ст.";
+        QTest::newRow("Form22 X3") << "Form22"
+                                   << "Edit5"
+                                   << "мм рт. ст.·с/мл";
+    }
+    void units() {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, unit);
+        testing_support::RecordingDesktop desktop;
+        const auto form = testing_support::makeInvestigation(window, desktop);
+        QAccessibleInterface* const iface =
+            QAccessible::queryAccessibleInterface(form->control(field));
+        QCOMPARE(iface->text(QAccessible::Description), unit);
+    }
+
+    // Each field is named by the label declared with it, whatever stands where.
+    void namesFromDeclaredPrompts() {
+        testing_support::RecordingDesktop desktop;
+        for (const QString& window : testing_support::investigationNames()) {
+            const auto form = testing_support::makeInvestigation(window, desktop);
+            for (const investigations::FieldSpec& f : form->investigationSpec().fields) {
+                const auto* const prompt = form->control<QLabel>(QLatin1String(f.prompt));
+                QVERIFY(prompt);
+                QVERIFY(form->control(QLatin1String(f.name))
+                            ->accessibleName()
+                            .endsWith(prompt->text().simplified()));
+            }
+        }
     }
 
     // Every field of every window has a name, and no two fields of a window share one.

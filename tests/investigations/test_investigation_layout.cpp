@@ -51,7 +51,7 @@ const ControlRow kControls[] = {
     {"Form9", "Label7", "Label", {176, 296, 0, 0}, "Х3 = ", -1},
     {"Form9", "Edit5", "Edit", {224, 296, 41, 28}, "", 5},
     {"Form9", "Button1", "Button", {192, 416, 193, 41}, "Построить график", 6},
-    {"Form9", "Chart1", "Chart", {624, 64, 489, 401}, "", -1},
+    {"Form9", "Chart1", "Chart", {624, 64, 489, 401}, "", 7},
     {"Form24",
      "Label1",
      "Label",
@@ -81,7 +81,7 @@ const ControlRow kControls[] = {
     {"Form24", "Label7", "Label", {112, 344, 0, 0}, "С3 =", -1},
     {"Form24", "Edit5", "Edit", {160, 344, 49, 28}, "", 6},
     {"Form24", "Button1", "Button", {160, 448, 169, 41}, "Построить график", 0},
-    {"Form24", "Chart1", "Chart", {520, 72, 545, 465}, "", -1},
+    {"Form24", "Chart1", "Chart", {520, 72, 545, 465}, "", 1},
     {"Form20",
      "Label1",
      "Label",
@@ -116,7 +116,7 @@ const ControlRow kControls[] = {
     {"Form20", "Label7", "Label", {144, 336, 0, 0}, "Qmax3 =", -1},
     {"Form20", "Edit4", "Edit", {224, 336, 33, 28}, "", 5},
     {"Form20", "Button1", "Button", {112, 448, 209, 49}, "Построить график", 0},
-    {"Form20", "Chart1", "Chart", {456, 104, 513, 441}, "", -1},
+    {"Form20", "Chart1", "Chart", {456, 104, 513, 441}, "", 1},
     {"Form26",
      "Label1",
      "Label",
@@ -150,7 +150,7 @@ const ControlRow kControls[] = {
     {"Form26", "Label7", "Label", {136, 360, 0, 0}, "x3 =", -1},
     {"Form26", "Edit5", "Edit", {176, 360, 41, 28}, "", 6},
     {"Form26", "Button1", "Button", {128, 424, 193, 41}, "Построить график", 0},
-    {"Form26", "Chart1", "Chart", {504, 72, 553, 481}, "", -1},
+    {"Form26", "Chart1", "Chart", {504, 72, 553, 481}, "", 1},
     {"Form28",
      "Label1",
      "Label",
@@ -185,7 +185,7 @@ const ControlRow kControls[] = {
     {"Form28", "Label7", "Label", {152, 328, 0, 0}, "c3 =", -1},
     {"Form28", "Edit5", "Edit", {192, 328, 49, 28}, "", 4},
     {"Form28", "Button1", "Button", {144, 400, 201, 57}, "Построить график", 5},
-    {"Form28", "Chart1", "Chart", {520, 72, 537, 441}, "", -1},
+    {"Form28", "Chart1", "Chart", {520, 72, 537, 441}, "", 6},
     {"Form16",
      "Label1",
      "Label",
@@ -220,7 +220,7 @@ const ControlRow kControls[] = {
     {"Form16", "Label7", "Label", {152, 368, 0, 0}, "C3 =", -1},
     {"Form16", "Edit4", "Edit", {200, 368, 41, 28}, "", 5},
     {"Form16", "Button1", "Button", {136, 432, 185, 41}, "Построить график", 0},
-    {"Form16", "Chart1", "Chart", {560, 64, 505, 465}, "", -1},
+    {"Form16", "Chart1", "Chart", {560, 64, 505, 465}, "", 1},
     {"Form22",
      "Label1",
      "Label",
@@ -255,7 +255,7 @@ const ControlRow kControls[] = {
     {"Form22", "Label7", "Label", {136, 360, 0, 0}, "X3 =", -1},
     {"Form22", "Edit5", "Edit", {184, 360, 33, 31}, "", 6},
     {"Form22", "Button1", "Button", {136, 424, 225, 49}, "Построить график", 0},
-    {"Form22", "Chart1", "Chart", {504, 80, 553, 449}, "", -1},
+    {"Form22", "Chart1", "Chart", {504, 80, 553, 449}, "", 1},
 };
 
 struct SeriesRow {
@@ -446,7 +446,7 @@ class TestInvestigationLayout : public QObject {
         }
         if (kind == "Chart") {
             QVERIFY(qobject_cast<chart::ChartWidget*>(widget));
-            QVERIFY(!(widget->focusPolicy() & Qt::TabFocus));
+            QCOMPARE(widget->focusPolicy(), Qt::TabFocus);
         }
         // Every caption keeps its letters: no Latin X/C/c where a Cyrillic one is meant.
         if (kind == "Label" && QString(r.name) != "Label1") {
@@ -459,24 +459,25 @@ class TestInvestigationLayout : public QObject {
         }
     }
 
-    // The Tab key follows the designed order, and focus starts on the first stop that takes it.
+    // The Tab key follows the designed order, the chart after the build button, and focus starts
+    // on the first stop that takes it.
     void tabOrder_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("Form9") << "Form9" << QStringList{"Edit1", "Edit2", "Edit3",
-                                                         "Edit4", "Edit5", "Button1"};
-        QTest::newRow("Form24") << "Form24" << QStringList{"Button1", "Edit1", "Edit2",
-                                                           "Edit3",   "Edit4", "Edit5"};
-        QTest::newRow("Form20") << "Form20" << QStringList{"Button1", "Edit1", "Edit2",
-                                                           "Edit3",   "Edit4", "Edit5"};
-        QTest::newRow("Form26") << "Form26" << QStringList{"Button1", "Edit1", "Edit2",
-                                                           "Edit3",   "Edit4", "Edit5"};
-        QTest::newRow("Form28") << "Form28" << QStringList{"Edit1", "Edit2", "Edit3",
-                                                           "Edit4", "Edit5", "Button1"};
-        QTest::newRow("Form16") << "Form16" << QStringList{"Button1", "Edit1", "Edit2",
-                                                           "Edit3",   "Edit4", "Edit5"};
-        QTest::newRow("Form22") << "Form22" << QStringList{"Button1", "Edit1", "Edit2",
-                                                           "Edit3",   "Edit4", "Edit5"};
+        QTest::newRow("Form9") << "Form9" << QStringList{"Edit1", "Edit2",   "Edit3", "Edit4",
+                                                         "Edit5", "Button1", "Chart1"};
+        QTest::newRow("Form24") << "Form24" << QStringList{"Button1", "Chart1", "Edit1", "Edit2",
+                                                           "Edit3",   "Edit4",  "Edit5"};
+        QTest::newRow("Form20") << "Form20" << QStringList{"Button1", "Chart1", "Edit1", "Edit2",
+                                                           "Edit3",   "Edit4",  "Edit5"};
+        QTest::newRow("Form26") << "Form26" << QStringList{"Button1", "Chart1", "Edit1", "Edit2",
+                                                           "Edit3",   "Edit4",  "Edit5"};
+        QTest::newRow("Form28") << "Form28" << QStringList{"Edit1", "Edit2",   "Edit3", "Edit4",
+                                                           "Edit5", "Button1", "Chart1"};
+        QTest::newRow("Form16") << "Form16" << QStringList{"Button1", "Chart1", "Edit1", "Edit2",
+                                                           "Edit3",   "Edit4",  "Edit5"};
+        QTest::newRow("Form22") << "Form22" << QStringList{"Button1", "Chart1", "Edit1", "Edit2",
+                                                           "Edit3",   "Edit4",  "Edit5"};
     }
     void tabOrder() {
         QFETCH(QString, window);
@@ -491,7 +492,7 @@ class TestInvestigationLayout : public QObject {
             QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), order.front());  // the chart is skipped
+        QCOMPARE(QApplication::focusWidget()->objectName(), order.front());
     }
 
     // Each label, sized to its text in the font the desktop draws, ends before the fields and

@@ -1,10 +1,11 @@
 // The window kit for keyboard and screen-reader users: links (labels and pictures with the hand
-// pointer) follow the tab stops, show a focus mark and open with Enter or Space; fields are
-// named after their prompts; links and pictures are described as such.
+// pointer) follow the tab stops, show a focus mark and open with Enter or Space; links and
+// pictures are described as such; a row's declared name is given; windows are windows.
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 #include "tests/support/recording_desktop.h"
@@ -230,31 +231,35 @@ class TestKeyboardAndReaders : public QObject {
         }
     }
 
-    // Each field is named after the label to its left at about its height; a value label ending
-    // in "=" is read with the prompt above it that stands beside no field.
-    void fieldsAreNamedAfterTheirPrompts() {
+    // A row that declares an accessible name is called by it; its text on screen stays.
+    void declaredNamesAreGiven() {
         const ui::ControlTable table{
-            {ControlKind::Label, "Label1", {100, 5, 0, 0}, "Заголовок окна\n  во две строки"},
-            {ControlKind::Label, "Label2", {10, 60, 0, 0}, "Задайте значение\n     давления"},
-            {ControlKind::Edit, "Edit1", {250, 66, 40, 24}},
-            {ControlKind::Label, "Label3", {10, 110, 0, 0}, "  Задайте несколько значений:"},
-            {ControlKind::Label, "Label4", {60, 140, 0, 0}, "X1 = "},
-            {ControlKind::Edit, "Edit2", {110, 140, 40, 24}},
-            {ControlKind::Label, "Label5", {60, 170, 0, 0}, "X2 ="},
-            {ControlKind::Edit, "Edit3", {110, 170, 40, 24}},
-            {ControlKind::Edit, "Edit4", {110, 250, 40, 24}},  // nothing beside it
+            {ControlKind::Button,
+             "Button1",
+             {10, 10, 80, 30},
+             "Сопротивление",
+             {},
+             0,
+             CursorKind::Default,
+             "Систола: сопротивление"},
+            {ControlKind::Button, "Button2", {10, 50, 80, 30}, "Сопротивление", {}, 1},
         };
         Window w(table);
-        QCOMPARE(w.form.control("Edit1")->accessibleName(),
-                 QStringLiteral("Задайте значение давления"));
-        QCOMPARE(w.form.control("Edit2")->accessibleName(),
-                 QStringLiteral("Задайте несколько значений: X1 ="));
-        QCOMPARE(w.form.control("Edit3")->accessibleName(),
-                 QStringLiteral("Задайте несколько значений: X2 ="));
-        QCOMPARE(w.form.control("Edit4")->accessibleName(), QString());
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(w.form.control("Edit2"))->text(QAccessible::Name),
-            QStringLiteral("Задайте несколько значений: X1 ="));
+        QCOMPARE(w.form.control<QPushButton>("Button1")->text(), QStringLiteral("Сопротивление"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.form.control("Button1"))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Систола: сопротивление"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.form.control("Button2"))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Сопротивление"));
+    }
+
+    // A window of the program is a window to screen readers, named by its caption.
+    void windowsAreWindows() {
+        Window w(mixedTable());
+        QAccessibleInterface* const window = QAccessible::queryAccessibleInterface(&w.form);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("x"));
     }
 };
 

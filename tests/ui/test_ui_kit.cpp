@@ -140,7 +140,6 @@ class TestUiKit : public QObject {
         const auto* const wrapped = form.control<QLabel>("Label2");
         QCOMPARE(wrapped->geometry(), QRect(10, 80, 90, wrapped->heightForWidth(90)));
         QVERIFY(wrapped->height() >= 2 * QFontMetrics(wrapped->font()).lineSpacing());
-        QCOMPARE(form.control("Edit1")->accessibleName(), QStringLiteral("Задайте X1"));
     }
 
     // A double-click on a link is one click: the second press of it is no click.
