@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -101,7 +102,9 @@ void checkReader(const QString& text, QChar separator) {
     try {
         const double value = investigations::readNumber(text, separator);
         if (expected.outcome != fuzz_reference::Outcome::Value) mismatch("read a value", text);
-        if (std::memcmp(&value, &expected.value, sizeof value) != 0) mismatch("value", text);
+        // The same bits: a zero's sign and every last digit count.
+        if (std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(expected.value))
+            mismatch("value", text);
     } catch (const investigations::ConversionError& e) {
         if (expected.outcome != fuzz_reference::Outcome::Unreadable) mismatch("unreadable", text);
         const QString message =
