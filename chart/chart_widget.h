@@ -33,8 +33,6 @@ class ChartWidget : public QWidget, public ToolHost {
     const ViewState& viewState() const override { return view_; }
     void setViewState(const ViewState& view) override;
     bool isZoomed() const { return view_.bottom.has_value() || view_.left.has_value(); }
-    // Back to the axes as configured (automatic or fixed).
-    void undoZoom() { setViewState({}); }
 
     // The layout at the widget's size and view: made once per change of data, size or view.
     const ChartGeometry& layout() const override;
