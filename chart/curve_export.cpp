@@ -1,11 +1,11 @@
 #include "chart/curve_export.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "chart/chart_texts.h"
 #include "chart/curve_values.h"
 #include "chart/grid_time.h"
+#include "model/decimal_text.h"
 
 namespace chart {
 
@@ -38,9 +38,7 @@ QString tableNumber(double value, const QLocale& locale) {
 }  // namespace
 
 QString exactNumber(double value, QChar decimalPoint) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(std::begin(buffer), std::end(buffer), value);
-    QString text = QString::fromLatin1(buffer, error == std::errc() ? end - buffer : 0);
+    QString text = QString::fromStdString(model::shortestText(value));
     text.replace(QLatin1Char('.'), decimalPoint);
     return text;
 }

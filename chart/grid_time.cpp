@@ -1,10 +1,10 @@
 #include "chart/grid_time.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "chart/curve_export.h"
+#include "model/decimal_text.h"
 
 namespace chart {
 
@@ -24,13 +24,9 @@ struct Fixed {
     double value = 0;
 };
 Fixed fixed(double value, int decimals) {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(std::begin(buffer), std::end(buffer), value,
-                                            std::chars_format::fixed, decimals);
-    if (error != std::errc()) return {};
-    Fixed result{QString::fromLatin1(buffer, end - buffer), 0};
-    std::from_chars(buffer, end, result.value);
-    return result;
+    const std::string text = model::fixedText(value, decimals);
+    if (text.empty()) return {};
+    return {QString::fromStdString(text), model::readDecimal(text).value};
 }
 
 QString withPoint(QString text, QChar decimalPoint) {

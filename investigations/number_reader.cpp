@@ -1,10 +1,10 @@
 #include "investigations/number_reader.h"
 
 #include <QLocale>
-#include <charconv>
 #include <cstdint>
 #include <string>
 
+#include "model/decimal_text.h"
 #include "model/pressure.h"
 
 namespace investigations {
@@ -36,7 +36,7 @@ double readNumber(const QString& text, QChar decimalPoint) {
         negative = text[i] == QLatin1Char('-');
         ++i;
     }
-    // The significand as plain ASCII for from_chars, and the position of its first non-zero
+    // The significand as plain ASCII for readDecimal, and the position of its first non-zero
     // digit relative to the decimal point, to tell overflow from underflow.
     std::string number = negative ? "-" : "";
     std::int64_t integerDigits = 0;  // significant integer digits (after leading zeros)
@@ -79,18 +79,16 @@ double readNumber(const QString& text, QChar decimalPoint) {
     while (i < n && text[i] == QLatin1Char(' ')) ++i;
     if (i != n) return fail();
 
-    double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (end != number.data() + number.size()) return fail();
-    if (error == std::errc::result_out_of_range) {
+    const model::DecimalRead read = model::readDecimal(number);
+    if (read.status == model::DecimalRead::Status::OutOfRange) {
         // Decimal exponent of the leading digit: positive means beyond the largest double.
         const std::int64_t magnitude =
             integerDigits > 0 ? exponent + integerDigits - 1 : exponent - leadingFractionZeros - 1;
         if (magnitude > 0) throw model::FloatError(model::FloatError::Kind::Overflow);
         return negative ? -0.0 : 0.0;
     }
-    if (error != std::errc()) return fail();
-    return value;
+    if (read.status != model::DecimalRead::Status::Ok) return fail();
+    return read.value;
 }
 
 QChar userDecimalPoint() {

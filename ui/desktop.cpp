@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 
 #include "ui/browser_launcher.h"
+#include "ui/message_box.h"
 
 namespace ui {
 
@@ -81,32 +82,43 @@ int captionWidth(const QString& caption) {
     return QFontMetrics(font).horizontalAdvance(caption) + kTitleBarButtons;
 }
 
+}  // namespace
+
+std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString& text, bool selectable,
+                                     QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton preferred) {
+    auto box = std::make_unique<QMessageBox>(icon, applicationTitle(), text, buttons);
+    box->setDefaultButton(preferred);
+    box->setTextFormat(Qt::PlainText);  // a field's text is quoted as typed, never as markup
+    if (selectable) {
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        // Reached with Tab as well, so that the keyboard can select and copy it too.
+        for (QLabel* const label : box->findChildren<QLabel*>()) {
+            if (label->text() == text) label->setFocusPolicy(Qt::StrongFocus);
+        }
+    }
+    box->setWindowModality(Qt::ApplicationModal);
+    // The box sizes itself to its layout's minimum width: a spacer as wide as the caption
+    // keeps the box at least that wide.
+    if (auto* const grid = qobject_cast<QGridLayout*>(box->layout())) {
+        grid->addItem(new QSpacerItem(captionWidth(box->windowTitle()), 0, QSizePolicy::Fixed,
+                                      QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    return box;
+}
+
+namespace {
+
 // A box modal to the whole program: while it is open no other window can be reached. Selectable
 // text can be marked and copied with the mouse or the keyboard.
 QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& text,
                                     bool selectable = false,
                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                     QMessageBox::StandardButton preferred = QMessageBox::Ok) {
-    QMessageBox box(icon, applicationTitle(), text, buttons);
-    box.setDefaultButton(preferred);
-    box.setTextFormat(Qt::PlainText);  // a field's text is quoted as typed, never as markup
-    if (selectable) {
-        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        // Reached with Tab as well, so that the keyboard can select and copy it too.
-        for (QLabel* const label : box.findChildren<QLabel*>()) {
-            if (label->text() == text) label->setFocusPolicy(Qt::StrongFocus);
-        }
-    }
-    box.setWindowModality(Qt::ApplicationModal);
-    // The box sizes itself to its layout's minimum width: a spacer as wide as the caption
-    // keeps the box at least that wide.
-    if (auto* const grid = qobject_cast<QGridLayout*>(box.layout())) {
-        grid->addItem(new QSpacerItem(captionWidth(box.windowTitle()), 0, QSizePolicy::Fixed,
-                                      QSizePolicy::Minimum),
-                      grid->rowCount(), 0, 1, grid->columnCount());
-    }
-    box.exec();
-    return box.standardButton(box.clickedButton());
+    const std::unique_ptr<QMessageBox> box = makeBox(icon, text, selectable, buttons, preferred);
+    box->exec();
+    return box->standardButton(box->clickedButton());
 }
 
 }  // namespace
