@@ -14,8 +14,8 @@ class QTranslator;
 namespace app {
 
 // Only where windows are shown through a display server (X11, Wayland) can the program start
-// without one.
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+// without one; a web page draws into itself.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID) && !defined(Q_OS_WASM)
 inline constexpr bool kDisplayServer = true;
 #else
 inline constexpr bool kDisplayServer = false;

@@ -13,12 +13,14 @@
 #include "app/language.h"
 #include "app/malloc_arenas.h"
 #include "app/running_mark.h"
+#include "app/web_page.h"
 #include "app/window_set.h"
 #include "assets/pictures.h"
 #include "ui/desktop.h"
 #include "ui/desktop_setup.h"
 #include "ui/fonts.h"
 #include "ui/form.h"
+#include "ui/platform_desktop.h"
 #include "ui/table_error.h"
 
 namespace app {
@@ -34,13 +36,15 @@ void showTitleWindow(ui::Form& title, ui::DesktopFonts& desktopFonts) {
     // Read while the title window is drawn; for the fields and boxes of the others.
     desktopFonts.startReading();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    announceTitleShown();
     desktopFonts.addDefaultFamily();
 }
 
 int run(int argc, char** argv) {
     useOneMallocArena();
     const std::string program = programName(argc > 0 ? argv[0] : nullptr);
-    const CommandLine commandLine = readCommandLine(argc, argv);
+    CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.language.empty()) commandLine.language = pageLanguage();
     if (commandLine.action != CommandLine::Action::Run) return answer(commandLine, program);
     const RunningMark running;  // the installer waits for, or refuses, a running program
 
@@ -62,18 +66,18 @@ int run(int argc, char** argv) {
     application.setWindowIcon(assets::applicationIcon());
     ui::installProgramFonts();
 
-    ui::QtDesktop desktop;
+    const std::unique_ptr<ui::Desktop> desktop = ui::makePlatformDesktop();
     ui::DesktopFonts desktopFonts;
     std::unique_ptr<WindowSet> windows;
     try {
         // The title window appears and is drawn first. Clicks and keys wait in the queue until
         // all the windows exist and the navigation is wired.
         windows = std::make_unique<WindowSet>(
-            desktop, [&desktopFonts](ui::Form& title) { showTitleWindow(title, desktopFonts); });
+            *desktop, [&desktopFonts](ui::Form& title) { showTitleWindow(title, desktopFonts); });
     } catch (const ui::TableError& error) {
         // A window's table names something that does not exist: the program cannot start.
         std::fprintf(stderr, "%s\n", error.what());
-        desktop.showError(QString::fromUtf8(error.what()));
+        desktop->showError(QString::fromUtf8(error.what()));
         return 1;
     }
     // Closed while the others were being made: the program ends as if the event loop had run.

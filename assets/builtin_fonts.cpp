@@ -1,16 +1,18 @@
 #include "assets/builtin_fonts.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFontDatabase>
 #include <QResource>
 
 namespace assets {
 
 bool addBuiltInFonts() {
-    bool all = true;
-    for (const char* path : {":/assets/fonts/HemodynamicsPrint-Regular.ttf",
-                             ":/assets/fonts/HemodynamicsPrint-Bold.ttf"}) {
-        const QResource resource(QString::fromLatin1(path));
+    // The handwriting part, and in a web page the families the windows are drawn with.
+    const QDir folder(QStringLiteral(":/assets/fonts"));
+    bool all = !folder.isEmpty();
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        const QResource resource(folder.filePath(name));
         // Stored uncompressed, so FreeType reads the program's own pages: only the parts of the
         // font that are drawn are ever loaded into memory.
         const bool stored =

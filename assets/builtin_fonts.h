@@ -1,6 +1,7 @@
 #pragma once
 // The fonts built into the program: the Latin and Cyrillic part of Andika that draws the title
-// window's handwriting, under a name of its own (fonts/OFL.txt, generate/subset_fonts.py).
+// window's handwriting, under a name of its own (fonts/OFL.txt, generate/subset_fonts.py); in
+// the web page also the free families that stand in for the windows' designed fonts.
 
 namespace assets {
 

@@ -1,6 +1,5 @@
 #include "chart/chart_menu.h"
 
-#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -17,6 +16,7 @@
 #include "chart/curve_export.h"
 #include "chart/curve_values.h"
 #include "chart/curve_values_window.h"
+#include "chart/picture_clipboard.h"
 #include "chart/readout.h"
 
 namespace chart {
@@ -75,47 +75,53 @@ void ChartMenu::popup(QPoint at) {
 }
 
 void ChartMenu::copyPicture() {
-    QGuiApplication::clipboard()->setImage(
-        chartImage(chart().data(), chart().viewState(), chart().widget().size(), kPictureScale));
+    const QImage picture =
+        chartImage(chart().data(), chart().viewState(), chart().widget().size(), kPictureScale);
+    chart::copyPicture(picture, [host = host_] {
+        if (!host) return;
+        host->showError(chartText(
+            QT_TRANSLATE_NOOP("Chart",
+                              "Браузер не разрешил скопировать изображение в буфер обмена.\n"
+                              "Сохраните его командой «Сохранить изображение…»")));
+    });
 }
 
 void ChartMenu::savePicture() {
     if (!host_) return;
-    const QString png = chartText(kPngFilter);
     const QString svgType = chartText(kSvgFilter);
-    QString filter = png;
-    const QString chosen =
-        host_->saveFileName(captionOf(kSavePicture), chartText(kFileName) + QStringLiteral(".png"),
-                            {png, svgType}, &filter);
-    if (chosen.isEmpty()) return;
-    // The file's type is the one chosen in the dialog, whatever the name typed.
-    const bool svg = filter == svgType;
-    const QString path = withExtension(chosen, svg ? QStringLiteral("svg") : QStringLiteral("png"));
-    if (!mayWrite(path)) return;
-    if (svg) {
-        write(path, chartSvg(chart().data(), chart().viewState(), chart().widget().size(),
-                             chartTitle(chart().data())));
-        return;
-    }
-    write(path, pngBytes(chartImage(chart().data(), chart().viewState(), chart().widget().size(),
-                                    kPictureScale)));
+    host_->chooseSaveFile(
+        captionOf(kSavePicture), chartText(kFileName) + QStringLiteral(".png"),
+        {chartText(kPngFilter), svgType},
+        [this, svgType](const QString& chosen, const QString& filter) {
+            // The file's type is the one chosen in the dialog, whatever the name typed.
+            const bool svg = filter == svgType;
+            const QString path =
+                withExtension(chosen, svg ? QStringLiteral("svg") : QStringLiteral("png"));
+            if (!mayWrite(path)) return;
+            if (svg) {
+                write(path, chartSvg(chart().data(), chart().viewState(), chart().widget().size(),
+                                     chartTitle(chart().data())));
+                return;
+            }
+            write(path, pngBytes(chartImage(chart().data(), chart().viewState(),
+                                            chart().widget().size(), kPictureScale)));
+        });
 }
 
 void ChartMenu::saveData() {
     if (!host_) return;
-    const QString csv = chartText(kCsvFilter);
-    QString filter = csv;
-    const QString chosen = host_->saveFileName(
-        captionOf(kSaveData), chartText(kFileName) + QStringLiteral(".csv"), {csv}, &filter);
-    if (chosen.isEmpty()) return;
-    const QString path = withExtension(chosen, QStringLiteral("csv"));
-    if (!mayWrite(path)) return;
-    // Headed by the axes' titles, which say what they measure.
-    const ChartSettings& settings = chart().data().settings();
-    write(path, curvesCsv(chart().curves(),
-                          {chartText(QT_TRANSLATE_NOOP("Chart", "Кривая")),
-                           settings.bottomAxis.title, settings.leftAxis.title},
-                          QLocale()));
+    host_->chooseSaveFile(captionOf(kSaveData), chartText(kFileName) + QStringLiteral(".csv"),
+                          {chartText(kCsvFilter)}, [this](const QString& chosen, const QString&) {
+                              const QString path = withExtension(chosen, QStringLiteral("csv"));
+                              if (!mayWrite(path)) return;
+                              // Headed by the axes' titles, which say what they measure.
+                              const ChartSettings& settings = chart().data().settings();
+                              write(path,
+                                    curvesCsv(chart().curves(),
+                                              {chartText(QT_TRANSLATE_NOOP("Chart", "Кривая")),
+                                               settings.bottomAxis.title, settings.leftAxis.title},
+                                              QLocale()));
+                          });
 }
 
 void ChartMenu::showShownValues() {

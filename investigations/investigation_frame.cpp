@@ -228,6 +228,11 @@ QString InvestigationFrame::saveFileName(const QString& caption, const QString& 
     return desktop().saveFileName(caption, suggestedName, filters, selectedFilter);
 }
 
+void InvestigationFrame::chooseSaveFile(const QString& caption, const QString& suggestedName,
+                                        const QStringList& filters, const SaveChosen& chosen) {
+    desktop().chooseSaveFile(caption, suggestedName, filters, chosen);
+}
+
 bool InvestigationFrame::confirmOverwrite(const QString& path) {
     return desktop().confirmOverwrite(path);
 }

@@ -42,6 +42,8 @@ class InvestigationFrame : public ui::Form, private chart::ChartHost {
   private:
     QString saveFileName(const QString& caption, const QString& suggestedName,
                          const QStringList& filters, QString* selectedFilter) override;
+    void chooseSaveFile(const QString& caption, const QString& suggestedName,
+                        const QStringList& filters, const SaveChosen& chosen) override;
     bool confirmOverwrite(const QString& path) override;
     bool choosePrinter(QPrinter& printer) override;
     void showError(const QString& message) override;

@@ -41,8 +41,8 @@ Digits rounded(double value, int count) {
 }
 
 double valueOf(const Digits& d) {
-    const std::string text = d.digits.substr(0, 1) + "." + d.digits.substr(1) + "e" +
-                             std::to_string(d.exponent);
+    const std::string text =
+        d.digits.substr(0, 1) + "." + d.digits.substr(1) + "e" + std::to_string(d.exponent);
     return std::strtod(text.c_str(), nullptr);
 }
 
@@ -81,7 +81,8 @@ std::string withoutTrailingZeros(std::string digits) {
 std::string fixedForm(const Digits& d) {
     const int count = static_cast<int>(d.digits.size());
     if (d.exponent >= count - 1) return d.digits + std::string(d.exponent - count + 1, '0');
-    if (d.exponent >= 0) return d.digits.substr(0, d.exponent + 1) + "." + d.digits.substr(d.exponent + 1);
+    if (d.exponent >= 0)
+        return d.digits.substr(0, d.exponent + 1) + "." + d.digits.substr(d.exponent + 1);
     return "0." + std::string(-d.exponent - 1, '0') + d.digits;
 }
 

@@ -4,6 +4,12 @@
 <context>
     <name>Chart</name>
     <message>
+        <source>Браузер не разрешил скопировать изображение в буфер обмена.
+Сохраните его командой «Сохранить изображение…»</source>
+        <translation>The browser did not allow the picture to be copied to the clipboard.
+Save it with “Save picture…”</translation>
+    </message>
+    <message>
         <source>Рисунок PNG (*.png)</source>
         <translation>PNG picture (*.png)</translation>
     </message>
@@ -151,6 +157,14 @@ it can be started as: xvfb-run -a %1
 </context>
 <context>
     <name>Desktop</name>
+    <message>
+        <source>Имя файла:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Тип файла:</source>
+        <translation>File type:</translation>
+    </message>
     <message>
         <source>Файл %1 уже есть.
 Заменить его?</source>

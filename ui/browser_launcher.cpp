@@ -1,17 +1,19 @@
 #include "ui/browser_launcher.h"
 
 #include <QDesktopServices>
-#include <QProcess>
 #include <QStandardPaths>
+#if QT_CONFIG(process)
+#include <QProcess>
+#endif
 
 namespace ui {
 
 // Free desktops open addresses through xdg-open, which tells by its exit status whether it
 // found a browser; without it, through the browser the user names in $DEFAULT_BROWSER or
 // $BROWSER, whose exit status tells the same. Qt's own call would start either without waiting
-// to hear. Elsewhere the platform's own way (the Windows shell, Launch Services) reports a
-// failure itself.
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+// to hear. Elsewhere the platform's own way (the Windows shell, Launch Services, a browser's new
+// tab) reports a failure itself.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID) && QT_CONFIG(process)
 constexpr bool kXdgOpen = true;
 #else
 constexpr bool kXdgOpen = false;
@@ -38,6 +40,7 @@ void BrowserLauncher::open(const QUrl& url, const std::function<void()>& failed)
         if (!QDesktopServices::openUrl(url)) failed();
         return;
     }
+#if QT_CONFIG(process)
     // Its messages and the browser's go to the program's own output, as they would otherwise. A
     // browser that opens the page stays running, and only its failing is heard of.
     auto* const process = new QProcess(this);
@@ -56,9 +59,11 @@ void BrowserLauncher::open(const QUrl& url, const std::function<void()>& failed)
         failed();
     });
     process->start();
+#endif
 }
 
 BrowserLauncher::~BrowserLauncher() {
+#if QT_CONFIG(process)
     // A browser that xdg-open still waits for stays open when the program ends: only the
     // waiting opener goes, and nothing is reported any more.
     for (QProcess* const process : findChildren<QProcess*>()) {
@@ -67,6 +72,7 @@ BrowserLauncher::~BrowserLauncher() {
         process->kill();
         process->waitForFinished(1000);
     }
+#endif
 }
 
 }  // namespace ui

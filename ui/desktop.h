@@ -29,6 +29,16 @@ class Desktop {
     // first and receives the one chosen. It does not ask about replacing a file.
     virtual QString saveFileName(const QString& caption, const QString& suggestedName,
                                  const QStringList& filters, QString* selectedFilter) = 0;
+    // The same dialog, its answer handed on: `chosen` gets the path and the type chosen, at once
+    // or, where nothing may wait for a dialog (a web page), once the user has answered; it is not
+    // called when the user cancels.
+    using SaveChosen = std::function<void(const QString& path, const QString& filter)>;
+    virtual void chooseSaveFile(const QString& caption, const QString& suggestedName,
+                                const QStringList& filters, const SaveChosen& chosen) {
+        QString filter = filters.value(0);
+        const QString path = saveFileName(caption, suggestedName, filters, &filter);
+        if (!path.isEmpty()) chosen(path, filter);
+    }
     // The question whether an existing file may be replaced: true for yes.
     virtual bool confirmOverwrite(const QString& path) = 0;
     // The print dialog for this printer; false when the user cancels. Printing into a file, it

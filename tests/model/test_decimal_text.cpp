@@ -90,12 +90,33 @@ TEST(DecimalText, FixedTextIsTheStandardLibrarys) {
 }
 
 TEST(DecimalText, ReadingIsTheStandardLibrarys) {
-    const std::vector<std::string> texts{
-        "0",       "-0",       "0.1",     "1.",      "-12.5e3", "1e-5",     "1E+5",
-        "1e400",   "-1e400",   "1e-400",  "0e-999",  "1e-310",  "2.4703282292062328e-324",
-        "2.4703282292062327e-324",        "1.7976931348623157e308", "1.7976931348623159e308",
-        "",        "-",        ".",       "1..2",    "1e",      "1e+",      "+1",
-        "1 ",      "0x10",     "12a",     "0.30000000000000004"};
+    const std::vector<std::string> texts{"0",
+                                         "-0",
+                                         "0.1",
+                                         "1.",
+                                         "-12.5e3",
+                                         "1e-5",
+                                         "1E+5",
+                                         "1e400",
+                                         "-1e400",
+                                         "1e-400",
+                                         "0e-999",
+                                         "1e-310",
+                                         "2.4703282292062328e-324",
+                                         "2.4703282292062327e-324",
+                                         "1.7976931348623157e308",
+                                         "1.7976931348623159e308",
+                                         "",
+                                         "-",
+                                         ".",
+                                         "1..2",
+                                         "1e",
+                                         "1e+",
+                                         "+1",
+                                         "1 ",
+                                         "0x10",
+                                         "12a",
+                                         "0.30000000000000004"};
     for (const std::string& text : texts) {
         const DecimalRead expected = model::readDecimal(text);
         const DecimalRead portable = model::portable::readDecimal(text);
