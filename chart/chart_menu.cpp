@@ -162,7 +162,7 @@ CurveValuesWindow& ChartMenu::showCurveValues() {
                            std::max(screen.top(), screen.bottom() - values_->height())));
         values_->move(at);
     }
-    values_->show();
+    values_->setVisible(true);  // at its size and place, also where windows open full screen
     values_->raise();
     values_->activateWindow();
     return *values_;

@@ -173,7 +173,9 @@ void Form::Show() {
     if (first) fitOntoScreen();
     if (first) move(firstPosition(expectedFrameSize()));
     if (isMinimized()) showNormal();
-    show();
+    // Not show(): where the platform shows a window full screen by default (a web page), the
+    // window keeps its designed size and place, its caption and its close button.
+    setVisible(true);
     if (first) placeFirstTime();
     raise();
     activateWindow();

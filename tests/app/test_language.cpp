@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/language.h"
+#include "app/web_page.h"
 #include "tests/support/command_line_args.h"
 #include "tests/support/cyrillic.h"
 
@@ -45,6 +46,32 @@ class TestLanguage : public QObject {
         QFETCH(QString, option);
         QFETCH(app::Language, chosen);
         QCOMPARE(app::chooseLanguage(uiLanguages, option.toStdString()), chosen);
+    }
+
+    // A web page's address asks for a language as --language does; anything else leaves the
+    // choice to the browser's languages.
+    void pageAddress_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<app::Language>("chosen");
+        using app::Language;
+        const QString page = QStringLiteral("https://lab.example/hemodynamics/index.html");
+        QTest::newRow("English asked, Russian browser")
+            << page + "?lang=en" << QStringList{"ru-RU"} << Language::English;
+        QTest::newRow("Russian asked, among others")
+            << page + "?x=1&lang=RU#top" << QStringList{"en-US"} << Language::Russian;
+        QTest::newRow("nothing asked") << page << QStringList{"en-GB"} << Language::English;
+        QTest::newRow("a language the program lacks")
+            << page + "?lang=de" << QStringList{"en-US"} << Language::English;
+        QTest::newRow("an empty value")
+            << page + "?lang=" << QStringList{"ru"} << Language::Russian;
+    }
+    void pageAddress() {
+        QFETCH(QString, address);
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(app::Language, chosen);
+        QCOMPARE(app::chooseLanguage(uiLanguages, app::languageInAddress(address)), chosen);
+        QCOMPARE(app::pageLanguage(), std::string());
     }
 
     void languageOption_data() {

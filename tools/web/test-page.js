@@ -34,14 +34,20 @@ function serve() {
 // The visible windows of the program, as it tells them.
 const windows = (page) => page.evaluate(() => JSON.parse(qtLoader.module().visibleWindows()));
 async function windowNamed(page, name, timeout = 30000) {
-  const handle = await page.waitForFunction((wanted) => {
-    try {
-      return JSON.parse(qtLoader.module().visibleWindows()).find((w) => w.name === wanted);
-    } catch (e) {
-      return undefined;
-    }
-  }, name, { timeout, polling: 100 });
-  return handle.jsonValue();
+  try {
+    const handle = await page.waitForFunction((wanted) => {
+      try {
+        return JSON.parse(qtLoader.module().visibleWindows()).find((w) => w.name === wanted);
+      } catch (e) {
+        return undefined;
+      }
+    }, name, { timeout, polling: 100 });
+    return await handle.jsonValue();
+  } catch (e) {
+    await page.screenshot({ path: path.join(shots, `missing-${name}.png`) });
+    fail(`the window ${name} did not appear; shown: ` +
+         (await windows(page)).map((w) => w.name).join(", "));
+  }
 }
 // Two frames drawn after the last change, so that a screenshot shows it.
 const drawn = (page) => page.evaluate(() => new Promise((done) =>
