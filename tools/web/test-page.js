@@ -57,10 +57,48 @@ async function shoot(page, file, clip) {
   await page.screenshot({ path: path.join(shots, file), clip });
 }
 const click = (page, w, x, y, options) => page.mouse.click(w.x + x, w.y + y, options);
+// The close button at the right end of the caption the page draws above the window.
+async function closeWindow(page, w) {
+  await page.mouse.click(w.x + w.width - 10, w.y - 12);
+  await page.waitForFunction((name) =>
+    !JSON.parse(qtLoader.module().visibleWindows()).some((v) => v.name === name), w.name,
+    { timeout: 10000, polling: 100 });
+}
 
 function count(file, colour) {
   const text = execFileSync("convert", [file, "txt:-"], { maxBuffer: 1 << 28 }).toString();
   return text.split("\n").filter((line) => line.toUpperCase().includes("#" + colour)).length;
+}
+
+// The page's CSV against the desktop program's: the same bytes, or (where the page's e^x, which
+// is computed in software, lands one extended ulp from the processor's) the same rows with each
+// pressure equal or one double ulp apart. Says which.
+function ordinal(x) {
+  const view = new DataView(new ArrayBuffer(8));
+  view.setFloat64(0, x);
+  return view.getBigInt64(0);
+}
+function compareCsv(page, desktop, separator, language) {
+  if (page.equals(desktop)) return `${page.length} bytes, the same as the desktop program's`;
+  const rows = (bytes) => bytes.toString("utf8").split("\r\n").map((line) => line.split(separator));
+  const a = rows(page), b = rows(desktop);
+  if (a.length !== b.length) fail(`${language}: ${a.length} CSV rows, the desktop program has ${b.length}`);
+  let pressures = 0, apart = 0;
+  const number = (text) => Number(text.replace(",", "."));
+  for (let i = 0; i < a.length; ++i) {
+    const last = a[i].length - 1;
+    if (a[i].slice(0, last).join() !== b[i].slice(0, last).join() || (i === 0 && a[i][last] !== b[i][last]))
+      fail(`${language}: CSV row ${i + 1} differs: ${a[i].join(separator)} | ${b[i].join(separator)}`);
+    if (i === 0 || a[i][last] === undefined || a[i][last] === "") continue;
+    ++pressures;
+    if (a[i][last] === b[i][last]) continue;
+    const distance = ordinal(number(a[i][last])) - ordinal(number(b[i][last]));
+    if (distance > 1n || distance < -1n)
+      fail(`${language}: CSV row ${i + 1}: pressure ${a[i][last]}, the desktop program's ${b[i][last]}`);
+    ++apart;
+  }
+  return `${pressures - apart} of ${pressures} pressures the same as the desktop program's, ` +
+         `${apart} one ulp apart, times and names the same`;
 }
 
 async function run(browser, base, language) {
@@ -85,9 +123,9 @@ async function run(browser, base, language) {
   await click(page, study, 244, 256);                        // "Знакомство с теорией"
   const theory1 = await windowNamed(page, "Form4");
   await click(page, theory1, 1008, 584);                     // "Далее"
-  await windowNamed(page, "Form5");
+  const theory2 = await windowNamed(page, "Form5");
   await shoot(page, `${language}-theory-2.png`);
-  await page.keyboard.press("Escape");
+  await closeWindow(page, theory2);
 
   await click(page, study, 244, 424);                        // "Исследование модели"
   const models = await windowNamed(page, "Form15");
@@ -110,14 +148,6 @@ async function run(browser, base, language) {
   if (!(curves.red > 100 && curves.green > 100 && curves.blue > 100))
     fail(`${language}: the three curves are not all in the chart`);
 
-  // The values window, from the chart's menu (its fourth entry).
-  await click(page, form22, 780, 300, { button: "right" });
-  await drawn(page);
-  for (const key of ["ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "Enter"])
-    await page.keyboard.press(key);
-  await windowNamed(page, "CurveValues");
-  await shoot(page, `${language}-cardiac-cycle.png`);
-
   // The data, saved from the menu (its third entry): the page's dialog, then a download.
   await click(page, form22, 780, 300, { button: "right" });
   await drawn(page);
@@ -135,9 +165,16 @@ async function run(browser, base, language) {
   execFileSync(windowCsv, ["Form22", desktop, language, russian ? "ru_RU" : "en_US",
                            "1,2", "50", "1", "1,5", "2"].map((a, i) => (i > 3 ? decimal(a) : a)),
                { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
-  const a = fs.readFileSync(saved), b = fs.readFileSync(desktop);
-  if (!a.equals(b)) fail(`${language}: the downloaded CSV (${a.length} bytes) differs from the desktop program's (${b.length} bytes)`);
-  log(`${language}: CSV downloaded as ${expectedName}, ${a.length} bytes, the same as the desktop program's`);
+  log(`${language}: CSV downloaded as ${expectedName}: ` +
+      compareCsv(fs.readFileSync(saved), fs.readFileSync(desktop), russian ? ";" : ",", language));
+
+  // The values window, from the chart's menu (its fourth entry).
+  await click(page, form22, 780, 300, { button: "right" });
+  await drawn(page);
+  for (const key of ["ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "Enter"])
+    await page.keyboard.press(key);
+  await windowNamed(page, "CurveValues");
+  await shoot(page, `${language}-cardiac-cycle.png`);
 
   if (errors.length) fail(`${language}: the page reported errors:\n${errors.join("\n")}`);
   await context.close();
