@@ -5,12 +5,17 @@
 // same operation, so the model computes there what it computes on a PC. Both formats have the
 // same exponent range. A template, so that the x86 tests can run it on GCC's __float128.
 
-#include <bit>
 #include <cmath>
 
 namespace model::extended {
 
 using Bits = unsigned __int128;
+
+// std::bit_cast, which emscripten's C++ library lacks; both compilers have the builtin behind it.
+template <typename To, typename From>
+constexpr To bitCast(const From& from) {
+    return __builtin_bit_cast(To, from);
+}
 constexpr int kDroppedBits = 112 - 63;  // of binary128's 112 fraction bits, x87 keeps 63
 constexpr int kExponentBias = 16383;
 
@@ -18,7 +23,7 @@ constexpr int kExponentBias = 16383;
 template <typename Wide>
 constexpr Wide roundToExtended(Wide v) {
     static_assert(sizeof(Wide) == 16);
-    const Bits bits = std::bit_cast<Bits>(v);
+    const Bits bits = bitCast<Bits>(v);
     const Bits sign = bits & (Bits{1} << 127);
     const Bits magnitude = bits ^ sign;
     const int exponent = static_cast<int>(magnitude >> 112);
@@ -29,13 +34,13 @@ constexpr Wide roundToExtended(Wide v) {
     Bits kept = magnitude >> kDroppedBits;
     // A carry out of the fraction steps the exponent up, to infinity past the largest number.
     if (dropped > half || (dropped == half && (kept & 1) != 0)) ++kept;
-    return std::bit_cast<Wide>(sign | (kept << kDroppedBits));
+    return bitCast<Wide>(sign | (kept << kDroppedBits));
 }
 
 // 2^k for the exponents of normal numbers.
 template <typename Wide>
 Wide powerOfTwo(int k) {
-    return std::bit_cast<Wide>(static_cast<Bits>(k + kExponentBias) << 112);
+    return bitCast<Wide>(static_cast<Bits>(k + kExponentBias) << 112);
 }
 
 // e^x rounded to the extended format: computed in binary128 to about 110 bits (ln 2 as a sum
