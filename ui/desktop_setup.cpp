@@ -100,8 +100,13 @@ QLocale userLanguage() {
 bool installQtTranslation(const QLocale& language) {
     if (language.language() != QLocale::Russian) return false;
     auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-    if (!translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // Qt's installed catalogue, else the copy built into a program that has no installed Qt
+    // (the web page).
+    const auto load = [&](const QString& folder) {
+        return translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), folder);
+    };
+    if (!load(QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        !load(QStringLiteral(":/qt-translations"))) {
         return false;
     }
     QCoreApplication::installTranslator(translator.release());  // owned by the application
