@@ -168,6 +168,22 @@ async function run(browser, base, language) {
   log(`${language}: CSV downloaded as ${expectedName}: ` +
       compareCsv(fs.readFileSync(saved), fs.readFileSync(desktop), russian ? ";" : ",", language));
 
+  // Printing, from the menu (its fifth entry): a PDF of the printed page, downloaded.
+  await click(page, form22, 780, 300, { button: "right" });
+  await drawn(page);
+  const [printed] = await Promise.all([
+    page.waitForEvent("download", { timeout: 30000 }),
+    (async () => {
+      for (const key of ["ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "Enter"])
+        await page.keyboard.press(key);
+    })()]);
+  const pdf = path.join(shots, `${language}-printed.pdf`);
+  await printed.saveAs(pdf);
+  const pdfName = russian ? "график.pdf" : "chart.pdf";
+  if (printed.suggestedFilename() !== pdfName || !fs.readFileSync(pdf).subarray(0, 5).equals(Buffer.from("%PDF-")))
+    fail(`${language}: printing gave ${printed.suggestedFilename()}, not a PDF named ${pdfName}`);
+  log(`${language}: printing downloaded ${pdfName}, ${fs.statSync(pdf).size} bytes`);
+
   // The values window, from the chart's menu (its fourth entry).
   await click(page, form22, 780, 300, { button: "right" });
   await drawn(page);
@@ -181,6 +197,25 @@ async function run(browser, base, language) {
   return shownAt;
 }
 
+// A browser without WebGL gets a plain message instead of a blank page.
+async function withoutWebGl(base) {
+  const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true,
+    args: ["--no-first-run", "--disable-background-networking", "--disable-3d-apis"] });
+  try {
+    const page = await browser.newPage({ locale: "ru-RU" });
+    await page.goto(base + "/index.html");
+    await page.waitForFunction(() => document.getElementById("problem").textContent !== "", null,
+                               { timeout: 30000, polling: 100 });
+    const text = await page.evaluate(() => document.getElementById("problem").textContent);
+    if (!text.includes("WebGL")) fail(`without WebGL the page says: ${text}`);
+    await page.screenshot({ path: path.join(shots, "ru-without-webgl.png") });
+    log("without WebGL: " + text.split(":")[0]);
+  } finally {
+    await browser.close();
+  }
+}
+
 (async () => {
   const server = await serve();
   const base = `http://127.0.0.1:${server.address().port}`;
@@ -190,6 +225,7 @@ async function run(browser, base, language) {
            "--disable-sync", "--disable-quic"] });
   try {
     for (const language of ["ru", "en"]) await run(browser, base, language);
+    await withoutWebGl(base);
     log("passed");
   } finally {
     await browser.close();
