@@ -65,9 +65,9 @@ Digits nextUp(Digits d) {
 // the one above it still reads back.
 Digits shortestDigits(double value) {
     for (int count = 1; count < kMostDigits; ++count) {
-        const Digits nearest = rounded(value, count);
+        Digits nearest = rounded(value, count);
         if (valueOf(nearest) == value) return nearest;
-        const Digits above = nextUp(nearest);
+        Digits above = nextUp(nearest);
         if (valueOf(above) == value) return above;
     }
     return rounded(value, kMostDigits);

@@ -54,7 +54,7 @@ void WebDesktop::openUrl(const QUrl& url) {
 }
 
 QString WebDesktop::freshFolder() {
-    const QString folder = root_.filePath(QString::number(++saves_));
+    QString folder = root_.filePath(QString::number(++saves_));
     QDir().mkpath(folder);
     return folder;
 }

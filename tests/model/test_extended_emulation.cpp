@@ -77,6 +77,7 @@ TEST(ExtendedEmulation, Constants) {
 TEST(ExtendedEmulation, ExpWithinOneUlp) {
     std::mt19937_64 random(5);
     std::vector<long double> arguments;
+    arguments.reserve(22000);
     std::uniform_real_distribution<double> model(-60.0, 60.0);
     std::uniform_real_distribution<double> wide(-11350.0, 11350.0);
     for (int i = 0; i < 20000; ++i) arguments.push_back(model(random) / 1.7L);
