@@ -78,17 +78,25 @@ std::string withoutTrailingZeros(std::string digits) {
     return digits;
 }
 
+// Appended piece by piece: gcc's optimiser warns falsely of overlapping copies in
+// "0." + std::string(...).
 std::string fixedForm(const Digits& d) {
     const int count = static_cast<int>(d.digits.size());
-    if (d.exponent >= count - 1) return d.digits + std::string(d.exponent - count + 1, '0');
-    if (d.exponent >= 0)
-        return d.digits.substr(0, d.exponent + 1) + "." + d.digits.substr(d.exponent + 1);
-    return "0." + std::string(-d.exponent - 1, '0') + d.digits;
+    std::string text;
+    if (d.exponent >= count - 1) {
+        text.append(d.digits).append(static_cast<std::size_t>(d.exponent - count + 1), '0');
+    } else if (d.exponent >= 0) {
+        const auto whole = static_cast<std::size_t>(d.exponent + 1);
+        text.append(d.digits, 0, whole).append(1, '.').append(d.digits, whole);
+    } else {
+        text.append("0.").append(static_cast<std::size_t>(-d.exponent - 1), '0').append(d.digits);
+    }
+    return text;
 }
 
 std::string scientificForm(const Digits& d) {
     std::string text = d.digits.substr(0, 1);
-    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+    if (d.digits.size() > 1) text.append(1, '.').append(d.digits, 1);
     char exponent[16];
     std::snprintf(exponent, sizeof exponent, "e%c%02d", d.exponent < 0 ? '-' : '+',
                   std::abs(d.exponent));
