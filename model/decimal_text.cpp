@@ -82,14 +82,15 @@ std::string withoutTrailingZeros(std::string digits) {
 // "0." + std::string(...).
 std::string fixedForm(const Digits& d) {
     const int count = static_cast<int>(d.digits.size());
+    const int point = d.exponent + 1;  // digits before the decimal point
     std::string text;
-    if (d.exponent >= count - 1) {
-        text.append(d.digits).append(static_cast<std::size_t>(d.exponent - count + 1), '0');
-    } else if (d.exponent >= 0) {
-        const auto whole = static_cast<std::size_t>(d.exponent + 1);
+    if (point >= count) {
+        text.append(d.digits).append(static_cast<std::size_t>(point - count), '0');
+    } else if (point > 0) {
+        const auto whole = static_cast<std::size_t>(point);
         text.append(d.digits, 0, whole).append(1, '.').append(d.digits, whole);
     } else {
-        text.append("0.").append(static_cast<std::size_t>(-d.exponent - 1), '0').append(d.digits);
+        text.append("0.").append(static_cast<std::size_t>(-point), '0').append(d.digits);
     }
     return text;
 }
