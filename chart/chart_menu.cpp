@@ -152,20 +152,23 @@ CurveValuesWindow& ChartMenu::showCurveValues() {
         chart().widget().window()->installEventFilter(this);
     }
     showShownValues();
-    // Over the chart's upper left corner, where it hides no prompt or field; on the screen.
-    const auto keepOnScreen = [this](QPoint at) {
+    const auto onScreen = [this](QPoint at) {
         const QRect screen = chart().widget().screen()->availableGeometry();
         const QSize size = values_->frameGeometry().size().expandedTo(values_->size());
         at.setX(std::clamp(at.x(), screen.left(),
                            std::max(screen.left(), screen.right() - size.width())));
         at.setY(std::clamp(at.y(), screen.top(),
                            std::max(screen.top(), screen.bottom() - size.height())));
-        values_->move(at);
+        return at;
     };
-    if (first) keepOnScreen(chart().widget().mapToGlobal(QPoint(24, 24)));
+    // Over the chart's upper left corner, where it hides no prompt or field; on the screen.
+    if (first) values_->move(onScreen(chart().widget().mapToGlobal(QPoint(24, 24))));
     values_->setVisible(true);  // at its size and place, also where windows open full screen
-    // Where the window grows as it is shown (its fonts set by the style then), once more.
-    if (first) keepOnScreen(values_->pos());
+    // It may grow as it is shown (its style's fonts set then): back on the screen if so.
+    if (first) {
+        const QPoint at = onScreen(values_->pos());
+        if (at != values_->pos()) values_->move(at);
+    }
     values_->raise();
     values_->activateWindow();
     return *values_;
